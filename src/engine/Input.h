@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Weak.h"
+#include "engine/Events.h"
+
+#include <vector>
+
+namespace zizovu {
+
+class Engine;
+class Node;
+
+/// Hands events, at once, to the visible nodes of the top scene, the one drawn last first. Points are in the world.
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    void touchDown(Vec2 at);
+    void touchMove(Vec2 at);
+    void touchUp(Vec2 at);
+    void touchCancel();
+    void wheel(const Wheel& wheel);
+    /// The focused node is asked first.
+    void key(const KeyEvent& event);
+    /// Goes to the focused node; false when there is none.
+    bool text(const TextEvent& event);
+
+    /// While a node has the focus, the window takes text and the input method opens beside that node.
+    void setFocus(Node* node);
+    /// Null as well while the node is hidden or outside the top scene.
+    Node* focus() const;
+
+private:
+    using Nodes = std::vector<Weak<Node>>;
+
+    Nodes listenersAt(const Vec2* point) const;
+    Nodes observers() const;
+    void advanceTouch(TouchPhase phase, Vec2 at);
+    void offerToObservers();
+    void cancelHolders(const std::function<bool(const Node&)>& which);
+    bool deliver(Node& node, TouchPhase phase) const;
+
+    Engine& engine_;
+    Touch touch_;
+    Nodes holders_;
+    Weak<Node> focus_;
+};
+
+} // namespace zizovu

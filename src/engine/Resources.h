@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/SearchPath.h"
+#include "engine/Picture.h"
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+namespace zizovu {
+
+class Font;
+class PictureLibrary;
+class SystemFont;
+struct TextStyle;
+
+/// Finds pictures, fonts and data files by name and remembers them. Nothing is decoded before it is first drawn.
+class Resources {
+public:
+    Resources(const Log& log, const SearchPath& search_path);
+    ~Resources();
+
+    /// From whichever sheet holds it, or a loose file. A missing one is logged and comes back empty.
+    Picture picture(std::string_view name);
+    /// Empty, and not logged, when there is none.
+    Picture tryPicture(std::string_view name);
+    /// A picture from outside the game, decoded at once, at one point a pixel. Empty when the file is no picture or
+    /// has a side above `max_side` pixels.
+    Picture pictureFromFile(const Path& file, int max_side = 1024);
+
+    /// Never null: the system font stands in for a bitmap font that cannot be had.
+    std::shared_ptr<const Font> font(const TextStyle& style);
+
+    /// The JSON file as `parse` turns it into a `T`, once. Null, and logged with the file's name, when it is missing,
+    /// is not JSON, or `parse` throws.
+    template <class T, class Parse>
+    std::shared_ptr<const T> parsed(std::string_view file, Parse parse)
+    {
+        return std::static_pointer_cast<const T>(
+            parsedAs(typeid(T), file, [&](const Json& json) { return std::make_shared<const T>(parse(json)); }));
+    }
+
+    /// Lets go of the textures and parsed files that nothing uses.
+    void purgeUnused();
+    /// Forgets everything, so that updated files are found. What is on screen stays as it is.
+    void dropCaches();
+    /// One line for the log: how many textures are held, and their size.
+    std::string report() const;
+
+private:
+    using Parser = std::function<std::shared_ptr<const void>(const Json&)>;
+
+    std::shared_ptr<const void> parsedAs(std::type_index type, std::string_view file, const Parser& parse);
+    std::shared_ptr<const Font> bitmapFont(const TextStyle& style);
+
+    const Log& log_;
+    const SearchPath& search_path_;
+    std::unique_ptr<PictureLibrary> pictures_;
+    std::shared_ptr<SystemFont> system_font_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> parsed_;
+};
+
+/// Where a resource's source lies: ("particles", "lz13.plist") gives "particles/lz13.json".
+std::string sourceFile(std::string_view folder, std::string_view name);
+
+} // namespace zizovu
