@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 namespace zizovu {
+
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T>;
 
 /// A point or a distance, in points. y runs up.
 struct Vec2 {
@@ -10,8 +14,8 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    /// Takes doubles so that any mix of numbers can stand in braces.
-    constexpr Vec2(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    /// Any mix of numbers can stand in braces.
+    constexpr Vec2(Arithmetic auto x, Arithmetic auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     constexpr bool operator==(const Vec2&) const = default;
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
@@ -30,7 +34,8 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(double width, double height) : width(static_cast<float>(width)), height(static_cast<float>(height))
+    constexpr Size(Arithmetic auto width, Arithmetic auto height)
+        : width(static_cast<float>(width)), height(static_cast<float>(height))
     {
     }
 

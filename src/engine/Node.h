@@ -21,7 +21,7 @@ template <class Pair>
 struct OptionalPair : std::optional<Pair> {
     OptionalPair() = default;
     OptionalPair(Pair pair) : std::optional<Pair>(pair) {}
-    OptionalPair(double first, double second) : OptionalPair(Pair(first, second)) {}
+    OptionalPair(auto first, auto second) : OptionalPair(Pair(first, second)) {}
 };
 
 /// How a child is put into its parent. What is left out stays as the node has it.
