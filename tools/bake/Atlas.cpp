@@ -24,7 +24,7 @@ std::vector<std::uint32_t> render(RsvgHandle* svg, const SheetSource& sheet, con
 
     const RsvgRectangle viewport{0, 0, sheet.width, sheet.height};
     g_autoptr(GError) error = nullptr;
-    if (!rsvg_handle_render_layer(svg, pen.get(), ("#" + picture.name).c_str(), &viewport, &error))
+    if (!rsvg_handle_render_layer(svg, pen.get(), ("#" + picture.id).c_str(), &viewport, &error))
         throw std::runtime_error(picture.name + ": " + error->message);
     cairo_surface_flush(surface.get());
     return pixels;

@@ -85,9 +85,15 @@ void survey(const std::filesystem::path& file, const std::vector<Element>& eleme
 
 PictureSource readPicture(const Element& element)
 {
-    PictureSource picture{element.text("id"), element.number("x"), element.number("y"), element.number("width"),
+    const auto id = element.text("id");
+    const auto name = element.text("data-name");
+    PictureSource picture{id,
+                          name.empty() ? id : name,
+                          element.number("x"),
+                          element.number("y"),
+                          element.number("width"),
                           element.number("height")};
-    if (picture.name.empty() || picture.width < 1 || picture.height < 1)
+    if (id.empty() || picture.width < 1 || picture.height < 1)
         throw element.fault("a picture needs an id, a width and a height");
 
     const auto insets = element.numbers("data-slice");

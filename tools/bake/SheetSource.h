@@ -11,7 +11,8 @@ namespace zizovu::bake {
 
 /// Where a picture stands on its sheet, in points from the top left.
 struct PictureSource {
-    std::string name;
+    std::string id;
+    std::string name; ///< What the game asks for: the id, unless `data-name` gives another.
     double x = 0;
     double y = 0;
     double width = 0;
