@@ -12,6 +12,10 @@ constexpr std::string_view test_server_address = "http://127.0.0.2:4080/";
 constexpr std::string_view test_server_marker = "/sdcard/mobi_quib/test_server.txt";
 constexpr std::string_view script_path = "/api";
 
+constexpr std::string_view main_activity_class = "mobi/quib/zizovu/MainActivity";
+constexpr std::string_view push_class = "mobi/quib/zizovu/Push";
+constexpr std::string_view analytics_class = "mobi/quib/zizovu/Analytics";
+
 constexpr int cipher_addend = 87;
 constexpr std::string_view cipher_alphabet = "q7Zk2WmR9xTc4HvB";
 

@@ -1,0 +1,86 @@
+#include "host/FileStore.h"
+
+#include "core/Text.h"
+
+#include <unistd.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace zizovu {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view device_id_name = "device_id";
+
+std::string makeDeviceId()
+{
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+} // namespace
+
+FileStore::FileStore(const Log& log, Path folder) : log_(log), folder_(std::move(folder))
+{
+    if (!createFolder(folder_) || ::access(folder_.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error("cannot write to the home folder " + folder_.string());
+}
+
+bool FileStore::saveFileData(std::string_view name, std::string_view text)
+{
+    const auto error = writeFileWhole(folder_ / name, text);
+    if (error)
+        log_.error("cannot write %s: %s", (folder_ / name).string(), error.message());
+    return !error;
+}
+
+std::string FileStore::loadFileData(std::string_view name) const
+{
+    return loadTextFile(folder_ / name).value_or("");
+}
+
+void FileStore::keepDamaged(std::string_view name)
+{
+    const auto file = folder_ / name;
+    std::error_code error;
+    if (!fs::exists(file, error) || fs::is_empty(file, error))
+        return;
+    auto kept = file.string() + ".damaged";
+    for (int number = 2; fs::exists(kept, error); ++number)
+        kept = fmt::format("{}.damaged.{}", file.string(), number);
+    fs::rename(file, kept, error);
+    if (error)
+        log_.error("cannot keep the damaged %s: %s", file.string(), error.message());
+    else
+        log_.cclog("%s is damaged and kept as %s", name, kept);
+}
+
+std::string FileStore::getDeviceID()
+{
+    auto id = loadFileData(device_id_name);
+    if (!id.empty())
+        return id;
+    keepDamaged(device_id_name);
+    id = makeDeviceId();
+    saveFileData(device_id_name, id);
+    std::error_code ignored;
+    fs::permissions(folder_ / device_id_name, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    return id;
+}
+
+bool createFolder(const Path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return !error;
+}
+
+bool savaBase64File(const Path& file, std::string_view base64)
+{
+    const auto bytes = base64Decode(base64);
+    return bytes && !writeFileWhole(file, *bytes);
+}
+
+} // namespace zizovu
