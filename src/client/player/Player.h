@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/services/Services.h"
+#include "client/player/Account.h"
+#include "client/player/Awards.h"
+#include "client/player/Eggs.h"
+#include "client/player/Friends.h"
+#include "client/player/Messages.h"
+#include "client/player/Notifications.h"
+#include "client/player/Pets.h"
+#include "client/player/PlayerListener.h"
+#include "client/player/Purchases.h"
+#include "client/player/Record.h"
+#include "client/player/Reminders.h"
+
+namespace zizovu {
+
+/// All that one player has and is owed, whatever is on screen. A subclass supplies the picture.
+class Player : public Services, public PlayerListener {
+public:
+    explicit Player(const Environment& environment);
+    /// The orderly exit: writes the record, with the changes that marked nothing.
+    ~Player() override;
+
+    /// The global per-frame hook: saves, uploads and reports orders. Does nothing until `record.user_load()`.
+    void onUpdate(std::int64_t frame);
+
+    Reminders reminders;
+    Pets pets;
+    Record record;
+    Awards awards;
+    Account account;
+    Messages messages;
+    Friends friends;
+    Purchases purchases;
+    Eggs eggs;
+    Notifications notifications;
+};
+
+} // namespace zizovu

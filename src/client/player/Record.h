@@ -1,0 +1,106 @@
+#pragma once
+
+#include "client/player/Pet.h"
+#include "client/player/StoredRecord.h"
+
+namespace zizovu {
+
+constexpr Time power_period = 1800;
+constexpr int unlimited_power = 1000;
+/// Any value under this settings key means that the unlimited-power perk was bought.
+constexpr std::string_view unlimited_power_key = "umlimited_power";
+constexpr int highest_level = 85;
+
+/// Doing all three earns an S-ticket.
+enum TaskFlag {
+    g_user_check_sj20 = 1, ///< Get past level 20.
+    g_user_check_sj60,     ///< Hold more than 60 stars.
+    g_user_check_sjh,      ///< Upload a head picture.
+};
+
+struct Power {
+    int points;
+    /// 0 when full.
+    Time seconds_to_next;
+
+    bool operator==(const Power&) const = default;
+};
+
+/// The only way to read and change the player's progress. A spend of more than there is changes nothing and answers
+/// false. Some readers are not const: they credit power that fell due, or notice that a task is done.
+class Record : public StoredRecord {
+public:
+    using StoredRecord::StoredRecord;
+
+    /// Starts a new record when `fresh`, or when the file holds none.
+    void user_load(bool fresh = false);
+    /// Takes the server's copy, but for the power, which stays this device's.
+    void adopt(UserRecord download);
+    /// Stamps the record as uploaded and gives the text to send.
+    std::string prepareUpload();
+
+    int user_money_get() const { return data_.money; }
+    bool user_money_change(int change);
+    int user_s_token_get() const { return data_.s_token; }
+    bool user_s_token_change(int change);
+
+    Power user_power_get();
+    /// What goes beyond the maximum is lost. False for 0.
+    bool user_power_change(int change);
+
+    int user_prop_get(int prop_id) const;
+    /// False for 0.
+    bool user_prop_change(int prop_id, int change);
+
+    /// The highest unlocked level.
+    int user_get_level();
+    /// Unlocks the level after the one won; false when that is not progress.
+    bool user_set_level(int won_level_id);
+    std::optional<LevelRecode> user_get_level_recode(int level_id) const;
+    /// The caller passes the best values. Only levels 1 to 85 have results and play counts.
+    void user_save_level_recode(int level_id, int score, int star);
+    void user_save_level_player_times(int level_id);
+    int user_get_level_player_times(int level_id) const;
+    int user_star_get();
+
+    /// The next star-milestone reward, counted from 1.
+    int user_award_get() const { return std::max(data_.award_index.value_or(1), 1); }
+    bool user_award_set(int index);
+
+    /// Answers the new pet's id.
+    int user_create_pet(int type);
+    bool user_reset_pet_recode(int id, int type);
+    bool user_remove_pet(int id);
+    /// Marks nothing: the choice is written with the next change, or at exit.
+    bool user_select_pet(int id);
+    std::optional<int> user_select_pet_id() const;
+    std::optional<PetRecode> user_get_pet_recode(int id) const;
+    /// Counted from 1.
+    std::optional<PetRecode> user_get_pet_recode_of_index(int index) const;
+    int user_get_pet_count() const { return static_cast<int>(data_.pet_list.size()); }
+    const std::vector<PetRecode>& pet_list() const { return data_.pet_list; }
+    /// That pet, or the chosen one; failing that, the first.
+    std::optional<Pet> user_get_pet(std::optional<int> id = {}) const;
+
+    bool get_user_check(TaskFlag flag) const;
+    /// False when the flag already had that value.
+    bool set_user_check(TaskFlag flag, int value);
+    /// Sets the flag, and grants the reward if it was the last one missing.
+    void completeTask(TaskFlag flag);
+
+    /// Whether the starter pack is still on offer.
+    bool user_check_new_gift() const { return data_.new_gift > 0; }
+    void user_new_gift_sign();
+    /// Whether the time-limited pack is still on offer.
+    bool user_check_limit_gift() const { return data_.limit_gift > 0; }
+    void user_limit_gift_sign();
+
+private:
+    void startNew();
+    void ensurePet();
+    bool changeCurrency(int& balance, int change, std::string_view name);
+    /// Fills the holes below it.
+    LevelRecode& levelEntry(int level_id);
+};
+
+} // namespace zizovu

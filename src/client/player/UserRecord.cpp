@@ -1,0 +1,132 @@
+#include "client/player/UserRecord.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zizovu {
+namespace {
+
+/// Hands out an object's fields and keeps those that nobody asked for.
+struct Fields {
+    Json rest;
+
+    Json take(const char* key)
+    {
+        auto value = std::move(rest[key]);
+        rest.erase(key);
+        return value;
+    }
+    std::optional<int> integer(const char* key) { return json::integer(take(key)); }
+    std::optional<std::int64_t> int64(const char* key) { return json::int64(take(key)); }
+
+    /// Early versions wrote entries as objects, with `old_field` among their fields. Such a list is given up.
+    Json list(const char* key, const char* old_field = "")
+    {
+        auto value = take(key);
+        return value.is_array() && !value.empty() && !value[0].contains(old_field) ? value : Json::array();
+    }
+};
+
+std::optional<int> element(const Json& entry, std::size_t index)
+{
+    return entry.is_array() && index < entry.size() ? json::integer(entry[index]) : std::nullopt;
+}
+
+LevelRecode readLevel(const Json& entry)
+{
+    constexpr int most_stars = 3;
+    return {.score = element(entry, 0).value_or(0),
+            .star = std::clamp(element(entry, 1).value_or(0), 0, most_stars),
+            .player_times = element(entry, 2).value_or(0),
+            .length = entry.is_array() ? static_cast<int>(std::clamp<std::size_t>(entry.size(), 1, 3)) : 1};
+}
+
+/// Written as an object by prop id; an array, prop 1 first, reads as well.
+std::map<int, int> readProps(const Json& props)
+{
+    std::map<int, int> counts;
+    if (!props.is_structured())
+        return counts;
+    for (const auto& [key, value] : props.items()) {
+        const auto id = toInteger(key);
+        const auto count = json::integer(value);
+        if (id && std::in_range<short>(*id) && count)
+            counts[static_cast<int>(*id) + (props.is_array() ? 1 : 0)] = *count;
+    }
+    return counts;
+}
+
+} // namespace
+
+UserRecord UserRecord::read(const Json& object, Time now)
+{
+    Fields fields{object};
+    UserRecord record{.money = fields.integer("money").value_or(0),
+                      .s_token = fields.integer("s_token").value_or(0),
+                      .power = std::clamp(fields.integer("power").value_or(max_power), 0, max_power),
+                      .power_time = fields.int64("power_time").value_or(now),
+                      .level = std::max(fields.integer("level").value_or(1), 1),
+                      .prop_list = readProps(fields.take("prop_list")),
+                      .select_pet_id = fields.integer("select_pet_id"),
+                      .award_index = fields.integer("award_index"),
+                      .new_gift = fields.integer("new_gift"),
+                      .limit_gift = fields.integer("limit_gift"),
+                      .check_index = fields.int64("check_index").value_or(0),
+                      .check_time = fields.int64("check_time").value_or(0),
+                      .new_data = fields.take("new_data") == true,
+                      .star = fields.integer("star"),
+                      .user_id = fields.int64("user_id")};
+    for (const auto& entry : fields.list("level_recodes", "score"))
+        record.level_recodes.push_back(readLevel(entry));
+    for (const auto& flag : fields.list("check_list"))
+        record.check_list.push_back(json::integer(flag).value_or(0));
+    for (const auto& entry : fields.list("pet_list", "id"))
+        if (const auto id = element(entry, 0), type = element(entry, 1); id && type)
+            record.pet_list.push_back({*id, *type});
+    record.unknown_fields = std::move(fields.rest);
+    return record;
+}
+
+Json UserRecord::toJson() const
+{
+    auto object = unknown_fields;
+    object.update({{"money", money},
+                   {"s_token", s_token},
+                   {"power", power},
+                   {"power_time", power_time},
+                   {"level", level},
+                   {"check_list", check_list},
+                   {"check_index", check_index},
+                   {"check_time", check_time}});
+
+    auto& levels = object["level_recodes"] = Json::array();
+    for (const auto& entry : level_recodes) {
+        std::vector values{entry.score, entry.star, entry.player_times};
+        values.resize(entry.length);
+        levels.push_back(values);
+    }
+    auto& props = object["prop_list"] = Json::object();
+    for (const auto& [id, count] : prop_list)
+        props[std::to_string(id)] = count;
+    auto& pets = object["pet_list"] = Json::array();
+    for (const auto& pet : pet_list)
+        pets.push_back({pet.id, pet.type});
+
+    const auto writeIfSet = [&object](const char* key, const auto& value) {
+        if (value)
+            object[key] = *value;
+    };
+    writeIfSet("select_pet_id", select_pet_id);
+    writeIfSet("award_index", award_index);
+    writeIfSet("new_gift", new_gift);
+    writeIfSet("limit_gift", limit_gift);
+    writeIfSet("star", star);
+    writeIfSet("user_id", user_id);
+    if (new_data)
+        object["new_data"] = true;
+    return object;
+}
+
+} // namespace zizovu

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "client/player/User.h"
+#include "core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <vector>
+
+namespace zizovu {
+
+constexpr int max_power = 5;
+
+struct LevelRecode {
+    int score = 0;
+    int star = 0;
+    int player_times = 0;
+    /// How many of the three are written: a level that only fills a hole is [0].
+    int length = 1;
+};
+
+struct PetRecode {
+    int id;
+    int type;
+
+    bool operator==(const PetRecode&) const = default;
+};
+
+/// The player's progress as it is stored and uploaded. A field that may be absent is optional.
+struct UserRecord {
+    int money = 0;
+    int s_token = 0;
+    int power = max_power;
+    Time power_time = 0;
+    int level = 1;
+    /// Level 1 first.
+    std::vector<LevelRecode> level_recodes;
+    std::vector<int> check_list;
+    std::map<int, int> prop_list;
+    std::vector<PetRecode> pet_list;
+    std::optional<int> select_pet_id;
+    std::optional<int> award_index;
+    std::optional<int> new_gift;
+    std::optional<int> limit_gift;
+    /// Counts the changes worth uploading; at login the higher count wins.
+    std::int64_t check_index = 0;
+    /// The server's time at the last upload from this device.
+    Time check_time = 0;
+    /// Made on this device and never uploaded.
+    bool new_data = false;
+    std::optional<int> star;
+    std::optional<UserId> user_id;
+    /// What a later version of the game may have written.
+    Json unknown_fields = Json::object();
+
+    /// A field that is absent or of the wrong type takes its default; that of `power_time` is `now`.
+    static UserRecord read(const Json& object, Time now);
+    Json toJson() const;
+};
+
+} // namespace zizovu
