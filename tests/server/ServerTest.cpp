@@ -1,0 +1,186 @@
+#include "core/crypto.h"
+#include "server/Chance.h"
+#include "tests/server/ServerFixture.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+
+namespace zizovu::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Http = ServerFixture;
+using Configured = ServerFixture;
+
+TEST_F(Http, AnswersInTheFormThatItWasAskedIn)
+{
+    const auto key = post(server->port(), "//crypto_key", "").value();
+    restart();
+    const std::string request = R"({"act": "getGiftSets"})";
+    const std::string reply = R"({"gift_sets":[],"result":1})";
+    EXPECT_EQ(post(server->port(), "/api", request), reply);
+    for (const auto mode : {crypto::mode_normal, crypto::mode_base16})
+        EXPECT_EQ(post(server->port(), "//api", crypto::encrypt(key, request, mode)),
+                  crypto::encrypt(key, reply, mode));
+}
+
+TEST_F(Http, BadRequestsAreRefusedWithAMessage)
+{
+    newPlayer();
+    for (const auto& body : std::vector<std::string>{
+             "", "{", "[]", "7", "/.-=&@", "/.-=&@0\xFF\xFE", std::string(100'000, '['), R"({"act": 7})",
+             R"({"act": "dropTables"})", R"({"act": "login"})", R"({"act": "login", "device_id": {}})",
+             R"({"act": "getMessage", "user_id": 2})", R"({"act": "getMessage", "user_id": "1 OR 1"})",
+             R"({"act": "getMessage", "user_id": 1e300})", R"({"act": "getMessage", "user_id": 1, "get_all": []})",
+             R"({"act": "setLevelRecode", "user_id": 1, "level_id": 1, "score": 1, "star": 4})",
+             R"({"act": "getActivityInfo", "user_id": 1, "mode": 2})",
+             R"({"act": "getGiftSets"})" + std::string(3 << 20, ' ')}) {
+        const auto key = post(server->port(), "//crypto_key", "").value();
+        auto reply = json::parse(crypto::decrypt(key, post(server->port(), "//api", body).value_or("")));
+        EXPECT_EQ(reply["result"], 0) << body.substr(0, 80);
+        EXPECT_TRUE(reply["msg"].is_string()) << body.substr(0, 80);
+    }
+    for (const auto* path : {"/zizovu.db", "/../zizovu.db", "/update.zip", "/version"})
+        EXPECT_EQ(get(server->port(), path), std::nullopt) << path;
+    EXPECT_EQ(newPlayer(), 2);
+}
+
+TEST_F(Http, OfRacingClaimsOneSucceeds)
+{
+    const auto user = newPlayer();
+    const auto claim = [&] { return ask(server->port(), "getLoginAward", {{"user_id", user}})["result"].get<int>(); };
+    std::vector<std::future<int>> claims(24);
+    for (auto& result : claims)
+        result = std::async(std::launch::async, claim);
+    EXPECT_EQ(std::ranges::count(claims, 1, &std::future<int>::get), 1);
+}
+
+TEST_F(Http, KeepsItsPortToItselfAndStopsWithAConnectionOpen)
+{
+    const auto port = server->port();
+    EXPECT_EQ(server->address(), fmt::format("http://127.0.0.1:{}/", port));
+    EXPECT_THROW(Server({.data = folder.path(), .port = port}, clock, log), std::runtime_error);
+
+    const int idle = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::connect(idle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    newPlayer();
+    // Left to itself the connection would be waited for five seconds.
+    auto stopped = std::async(std::launch::async, [this] { server.reset(); });
+    pollfd cut{idle, POLLIN};
+    EXPECT_EQ(::poll(&cut, 1, 4000), 1);
+    ::close(idle);
+}
+
+TEST(Chance, TokensRepeatOnlyUnderASeed)
+{
+    EXPECT_EQ(Chance(7).token(), Chance(7).token());
+    EXPECT_NE(Chance(std::nullopt).token(), Chance(std::nullopt).token());
+}
+
+TEST_F(Configured, AnUpdateIsOfferedToItsChannelAndBase)
+{
+    folder.write("update.zip", "package");
+    restartWith(R"({"update": {"version": "1.4", "forced": true, "ch_id": "zx", "base_version": "1.33"}})");
+    EXPECT_EQ(accepted("version", {{"ch_id", "zx"}, {"base_version", "1.33"}}),
+              (Json{{"version", "1.4"}, {"url", server->address() + "update.zip"}, {"forced", 1}}));
+    EXPECT_EQ(get(server->port(), "//version?ch_id=zx&version=1.33"), "1.4");
+    EXPECT_EQ(get(server->port(), "/update.zip"), "package");
+    for (const auto& [ch_id, base] : {std::pair{"other", "1.33"}, {"zx", "1.2"}})
+        EXPECT_EQ(accepted("version", {{"ch_id", ch_id}, {"base_version", base}}), (Json{{"version", base}}));
+}
+
+TEST_F(Configured, GiftPacksAndTheRecommendationAreTheOperators)
+{
+    EXPECT_EQ(refused(0, "recommend"), "暂无推送");
+    folder.write("recommend/a.png", "abc");
+    restartWith(R"({"gift_sets": [{"id": 3, "gift_data": "1_2_5"}],
+                    "recommend": {"content": [{"text": "新"}], "files": ["a.png"]}})");
+    EXPECT_EQ(accepted("getGiftSets")["gift_sets"], R"([{"id": 3, "gift_data": "1_2_5"}])"_json);
+    EXPECT_EQ(accepted("recommend"),
+              R"({"codeStr": "[{\"text\":\"新\"}]", "resList": [{"file": "a.png", "fileData": "YWJj"}]})"_json);
+}
+
+TEST_F(Configured, AFaultyFileIsReportedAndNotUsed)
+{
+    for (const auto& [rest, complaint] : {
+             std::pair{R"("contest": )", "line 1"},
+             {R"("contest": {"enable": 1})", "enable"},
+             {R"("contest": {"least_money": 11})", "least_money"},
+             {R"("update": {"version": "2"})", "update.zip"},
+             {R"("recommend": {"content": "", "files": ["../zizovu.db"]})", "../zizovu.db"},
+             {R"("kontest": {})", "kontest"},
+         }) {
+        restartWith(fmt::format(R"({{"gift_sets": [{{"id": 1}}], {}}})", rest));
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr("config.json"), HasSubstr(complaint))));
+        EXPECT_EQ(accepted("getGiftSets")["gift_sets"], Json::array());
+    }
+}
+
+/// A run of zizovu-server. One that still runs at the end is killed without warning.
+class Program {
+public:
+    Program(const TempFolder& data, const std::string& arguments)
+    {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zizovu-server";
+        const auto command =
+            fmt::format("echo $$; exec '{}' {} --data '{}' 2>&1", program.string(), arguments, data.path().string());
+        output_ = ::popen(command.c_str(), "r");
+        process_ = std::stoi(readLine());
+    }
+    Program(const Program&) = delete;
+    ~Program()
+    {
+        ::kill(process_, SIGKILL);
+        ::pclose(output_);
+    }
+
+    /// Empty once the program has ended.
+    std::string readLine()
+    {
+        std::array<char, 256> line{};
+        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
+    }
+
+    int readPort()
+    {
+        const auto line = readLine();
+        return std::stoi(line.substr(line.rfind(':') + 1));
+    }
+
+private:
+    std::FILE* output_;
+    pid_t process_;
+};
+
+TEST(Program, WhatWasAcknowledgedSurvivesAKillAndReachesTheOperator)
+{
+    const TempFolder data;
+    EXPECT_THAT(Program(data, "chat").readLine(), HasSubstr("no server data"));
+    {
+        Program first(data, "--port 0");
+        const auto port = first.readPort();
+        for (int device = 1; device <= 10; ++device)
+            ask(port, "login", {{"device_id", device}});
+        EXPECT_EQ(ask(port, "sendServiceMsg", {{"user_id", 10}, {"msg_data", "在吗"}})["result"], 1);
+    }
+    Program second(data, "--port 0");
+    const auto port = second.readPort();
+    EXPECT_THAT(Program(data, "chat").readLine(), HasSubstr(R"(from 10 "玩家10" "在吗")"));
+    EXPECT_EQ(Program(data, "answer 00000000010 在的").readLine(), "");
+    EXPECT_EQ(Program(data, "mail 10 补偿 --items 1_2_50").readLine(), "");
+    EXPECT_THAT(Program(data, "mail 11 补偿").readLine(), HasSubstr("no player 11"));
+
+    const Json all = {{"user_id", 10}, {"get_all", true}};
+    EXPECT_EQ(column(ask(port, "getServiceMsg", all)["msg_list"], "msg_data"), Json({"在吗", "在的"}));
+    EXPECT_EQ(ask(port, "getMessage", all)["msg_list"][0]["msg_items"], "1_2_50");
+}
+
+} // namespace
+} // namespace zizovu::server
