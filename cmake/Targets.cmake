@@ -37,3 +37,11 @@ function(zizovu_tests folder)
     gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 900)
 endfunction()
+
+# zizovu_optimize(<target>): for code that tests and tools run by the million frames, in a debug build as well.
+function(zizovu_optimize target)
+    if(NOT ZIZOVU_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+        target_compile_options(${target} PRIVATE -O2)
+        set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
