@@ -13,19 +13,20 @@ namespace {
 constexpr double timed_point_value = 0.02;
 constexpr double point_value = 0.001;
 
-constexpr double bird_on_board = 25;
-constexpr double piece_under_bird = 14;
+constexpr double bird_on_board = 60;
+constexpr double piece_under_bird = 28;
 constexpr double no_way_out = 40;
-constexpr double fence_layer = 16;
-constexpr double fence_in_reach = 4;
-constexpr double obstacle_hit = 3;
-constexpr double fenced_obstacle_hit = 4;
-constexpr double limit_gem = 5;
-constexpr double ticking_bomb = 16;
-constexpr double special_in_hand = 26;
-constexpr double special_level = 7;
-constexpr double special_in_reach = 6;
-constexpr double special_in_sight = 10;
+constexpr double fence_layer = 26;
+constexpr double fence_in_reach = 10;
+constexpr double obstacle_hit = 10;
+constexpr double fenced_obstacle_hit = 10;
+constexpr double limit_gem = 14;
+constexpr double ticking_bomb = 30;
+/// Low, or the bot hoards its specials until the moves are gone.
+constexpr double special_in_hand = 11;
+constexpr double special_level = 4;
+constexpr double special_in_reach = 8;
+constexpr double special_in_sight = 8;
 
 /// How much work it is to get the piece out of a bird's way, a gem being 1.
 double clearingCost(const Sketch::Piece& piece)
