@@ -1,0 +1,97 @@
+#include "host/CurlHttp.h"
+
+#include "tests/support/RawServer.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace zizovu {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Polls as the game's loop does.
+HttpResponse fetch(HttpRequest request)
+{
+    CurlHttp http;
+    std::optional<HttpResponse> response;
+    http.send(std::move(request), [&](const HttpResponse& given) { response = given; });
+    EXPECT_FALSE(response);
+    for (; http.inFlight() > 0; std::this_thread::sleep_for(1ms))
+        http.poll();
+    return response.value();
+}
+
+TEST(CurlHttp, DownloadsWithProgressAndPastAnyProxy)
+{
+    ::setenv("http_proxy", "http://127.0.0.1:1/", 1);
+    const std::string package(500'000, '\0');
+    const RawServer server(RawServer::reply(package));
+    std::vector<int> percents;
+    const auto response = fetch({.url = server.address(), .on_progress = [&](int now) { percents.push_back(now); }});
+    EXPECT_TRUE(response.ok());
+    EXPECT_TRUE(response.body == package);
+    ASSERT_THAT(percents, testing::Contains(100).Times(1));
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+}
+
+TEST(CurlHttp, AnythingButAWholeReplyFromTheWebFails)
+{
+    const TempFolder folder;
+    folder.write("secret", "secret");
+    const auto file = "file://" + (folder.path() / "secret").string();
+    const RawServer sound(RawServer::reply("0123456789"));
+    const RawServer cut_short(RawServer::reply("01234", 5));
+    const RawServer junk("hello\n");
+    const RawServer silent(std::nullopt);
+    const RawServer redirecting("HTTP/1.1 302 Found\r\nLocation: " + file + "\r\n\r\n");
+
+    for (const auto& request : std::vector<HttpRequest>{
+             {.url = sound.address(), .max_bytes = 9},
+             {.url = cut_short.address()},
+             {.url = junk.address()},
+             {.url = silent.address(), .body = "", .timeout = 50ms},
+             {.url = "http://127.0.0.1:1/"},
+             {.url = redirecting.address()},
+             {.url = file},
+             {.url = sound.address().substr(std::string_view("http://").size())},
+             {.url = ""},
+         }) {
+        const auto response = fetch(request);
+        EXPECT_EQ(response.status, 0) << request.url;
+        EXPECT_EQ(response.body, "") << request.url;
+    }
+    EXPECT_EQ(fetch({.url = sound.address(), .max_bytes = 10}).body, "0123456789");
+}
+
+TEST(CurlHttp, SlowRequestHoldsUpNoOtherUnlessWaitedFor)
+{
+    const RawServer silent(std::nullopt);
+    const RawServer quick(RawServer::reply("quick"));
+    std::vector<std::string> delivered;
+    const auto note = [&](const char* name) { return [&, name](const HttpResponse&) { delivered.push_back(name); }; };
+
+    CurlHttp waited;
+    waited.send({.url = silent.address(), .timeout = 50ms}, note("slow"));
+    waited.send({.url = quick.address()}, [&](const HttpResponse& response) {
+        delivered.push_back(response.body);
+        waited.send({.url = ""}, note("chained"));
+    });
+    waited.waitForAll();
+    EXPECT_THAT(delivered, ElementsAre());
+    waited.poll();
+    EXPECT_THAT(delivered, ElementsAre("slow", "quick"));
+    EXPECT_EQ(waited.inFlight(), 1);
+
+    delivered.clear();
+    CurlHttp polled;
+    polled.send({.url = silent.address()}, note("slow"));
+    polled.send({.url = quick.address()}, note("quick"));
+    while (delivered.empty())
+        polled.poll();
+    EXPECT_THAT(delivered, ElementsAre("quick"));
+}
+
+} // namespace
+} // namespace zizovu
