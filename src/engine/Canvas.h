@@ -28,10 +28,16 @@ public:
     /// What `content` draws shows only where `stencil` draws anything, or, inverted, where it does not.
     void mask(const std::function<void()>& stencil, bool inverted, const std::function<void()>& content);
 
+    /// Whether anything drawn in `area` could show.
+    bool sees(const Rect& area, const Transform& transform) const
+    {
+        return scissor_.overlaps(toPixels(transform).bounds(area));
+    }
     /// The transform moved by less than a pixel, so that its origin lies on a pixel's corner.
     Transform snapped(Transform transform) const;
 
 private:
+    Transform toPixels(const Transform& to_world) const;
     void drawSliced(const Picture& picture, const Rect& area, const Paint& paint);
     void addQuad(const std::shared_ptr<Texture>& texture, const Rect& texels, const Rect& area, const Paint& paint);
     Batch& batchFor(const std::shared_ptr<Texture>& texture, const DrawState& state);

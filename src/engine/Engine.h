@@ -77,6 +77,7 @@ private:
     friend class Window;
 
     void bury(std::unique_ptr<Node> node);
+    void freeRemoved();
 
     const Log& log_;
     const SearchPath& search_path_;

@@ -3,6 +3,7 @@
 #include "core/Weak.h"
 #include "engine/Events.h"
 
+#include <optional>
 #include <vector>
 
 namespace zizovu {
@@ -33,16 +34,17 @@ public:
 private:
     using Nodes = std::vector<Weak<Node>>;
 
-    Nodes listenersAt(const Vec2* point) const;
-    Nodes observers() const;
+    Nodes listeningNodes(std::optional<Vec2> pointer) const;
+    void findObservers();
     void advanceTouch(TouchPhase phase, Vec2 at);
     void offerToObservers();
-    void cancelHolders(const std::function<bool(const Node&)>& which);
+    void cancel(const std::function<bool(const Node&)>& which);
     bool deliver(Node& node, TouchPhase phase) const;
 
     Engine& engine_;
     Touch touch_;
     Nodes holders_;
+    Nodes observers_; ///< The ancestors of the holders that may still steal the touch, nearest first.
     Weak<Node> focus_;
 };
 

@@ -34,7 +34,7 @@ protected:
 
 private:
     void layOut();
-    void prepareQuads(float density, float scale);
+    float glyphDensity(float canvas_density, float scale);
 
     std::string text_;
     TextStyle style_;
@@ -43,6 +43,7 @@ private:
     std::vector<GlyphQuad> quads_;
     float quad_density_ = 0; ///< The pixels per point that the quads were made for.
     float last_scale_ = 0;
+    double last_scale_since_ = 0;
 };
 
 } // namespace zizovu

@@ -95,7 +95,8 @@ public:
         return static_cast<T&>(standIn(name, std::make_unique<T>(engine_)));
     }
 
-    /// Visits this node and its descendants in drawing order, passing over hidden subtrees.
+    /// Visits this node and its descendants in drawing order, passing over hidden subtrees. `visit` must not add,
+    /// remove or reorder nodes.
     void walk(const std::function<void(Node&)>& visit);
 
     const std::string& name() const { return name_; }
@@ -209,6 +210,17 @@ protected:
 
 private:
     friend class Engine;
+
+    void inDrawingOrder(const auto& visit_self, const auto& visit_child) const
+    {
+        auto child = children().begin();
+        const auto end = children_.end();
+        for (; child != end && (*child)->z_ < 0; ++child)
+            visit_child(**child);
+        visit_self();
+        for (; child != end; ++child)
+            visit_child(**child);
+    }
 
     void adopt(std::unique_ptr<Node> child, const Placement& placement);
     void enter(const Node* scene);

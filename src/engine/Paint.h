@@ -28,6 +28,8 @@ struct Paint {
     Blend blend = Blend::normal;
     Shader shader = Shader::normal;
 
+    bool shows() const { return alpha > 0 || shader == Shader::overlay; }
+
     /// For something placed by `local` within the present space.
     Paint placed(const Transform& local) const
     {

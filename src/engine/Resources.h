@@ -12,8 +12,8 @@
 namespace zizovu {
 
 class Font;
+class GlyphAtlas;
 class PictureLibrary;
-class SystemFont;
 struct TextStyle;
 
 /// Finds pictures, fonts and data files by name and remembers them. Nothing is decoded before it is first drawn.
@@ -58,7 +58,7 @@ private:
     const Log& log_;
     const SearchPath& search_path_;
     std::unique_ptr<PictureLibrary> pictures_;
-    std::shared_ptr<SystemFont> system_font_;
+    std::shared_ptr<GlyphAtlas> glyphs_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> parsed_;
 };
 

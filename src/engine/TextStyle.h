@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "engine/Color.h"
 
+#include <optional>
 #include <string>
 
 namespace zizovu {

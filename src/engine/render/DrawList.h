@@ -22,6 +22,10 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
     int width() const { return right - left; }
     int height() const { return top - bottom; }
+    bool overlaps(const Rect& rect) const
+    {
+        return rect.right() > left && rect.origin.x < right && rect.top() > bottom && rect.origin.y < top;
+    }
 };
 
 /// The stencil buffer counts, for each pixel, the masks that let it through.

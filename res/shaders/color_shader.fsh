@@ -1,0 +1,7 @@
+// Plain colour.
+varying lowp vec4 v_color;
+
+void main()
+{
+    gl_FragColor = v_color;
+}

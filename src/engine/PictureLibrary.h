@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/SearchPath.h"
+#include "engine/Picture.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace zizovu {
+
+/// Knows which sheet or loose file holds each picture, and shares their textures.
+class PictureLibrary {
+public:
+    PictureLibrary(const Log& log, const SearchPath& search_path) : log_(log), search_path_(search_path) {}
+
+    /// Empty when there is none.
+    Picture find(std::string_view name);
+    void purgeUnused();
+    std::string report() const;
+
+private:
+    struct Sheet {
+        Path image;
+        std::size_t folder = 0; ///< Its place on the search path.
+    };
+    struct Entry {
+        std::size_t sheet = 0;
+        Rect from_top; ///< In texels, with y running down.
+        Size size;
+        std::optional<Insets> slice;
+    };
+
+    void indexSheets();
+    void indexSheet(const Path& file, std::size_t folder);
+    Picture locate(const std::string& name);
+    Picture fromSheet(const std::string& name, const Entry& entry);
+    Picture fromLooseFile(const std::string& name, std::size_t folders);
+    std::shared_ptr<Texture> texture(const Path& file);
+
+    const Log& log_;
+    const SearchPath& search_path_;
+    bool indexed_ = false;
+    std::vector<Sheet> sheets_;
+    std::unordered_map<std::string, Entry> index_; ///< By name without its ending.
+    std::unordered_map<std::string, Picture> found_;
+    std::map<Path, std::shared_ptr<Texture>> textures_;
+};
+
+} // namespace zizovu

@@ -1,0 +1,112 @@
+#include "engine/render/GpuTexture.h"
+
+#include <GLES2/gl2ext.h>
+#include <SDL_video.h>
+
+namespace zizovu {
+namespace {
+
+/// Shorter runs belong to small pictures, which are never drawn as backdrops.
+constexpr int shortest_run = 32;
+/// Deeper levels would mix neighbouring pictures of a sheet.
+constexpr int deepest_mipmap = 2;
+
+void define(int width, int height, const void* pixels)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+bool makeMipmaps()
+{
+    if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot"))
+        return false;
+    if (SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level"))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, deepest_mipmap);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
+}
+
+} // namespace
+
+GpuTexture::GpuTexture()
+{
+    glGenTextures(1, &id_);
+    bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GpuTexture::~GpuTexture()
+{
+    glDeleteTextures(1, &id_);
+}
+
+void GpuTexture::upload(const Image& image)
+{
+    bind();
+    define(image.width, image.height, image.pixels.data());
+    findOpaqueRuns(image);
+}
+
+void GpuTexture::allocate(Size size, bool will_be_opaque)
+{
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    bind();
+    define(width, height, nullptr);
+    allocated_ = true;
+    for (int y = 0; will_be_opaque && y < height; ++y)
+        opaque_runs_.push_back({y, 0, width});
+}
+
+void GpuTexture::patch(Size size, int x, int y, const Image& image)
+{
+    if (!allocated_)
+        allocate(size, false);
+    mipmaps_ = Mipmaps::never;
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void GpuTexture::bind(bool mipmapped)
+{
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (mipmapped && mipmaps_ == Mipmaps::none_yet)
+        mipmaps_ = makeMipmaps() ? Mipmaps::made : Mipmaps::never;
+    mipmapped = mipmapped && mipmaps_ == Mipmaps::made;
+    if (std::exchange(samples_mipmaps_, mipmapped) != mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+bool GpuTexture::isOpaque(const Rect& texels) const
+{
+    int wanted_row = static_cast<int>(texels.origin.y);
+    const int end_row = std::max(static_cast<int>(std::ceil(texels.top())), wanted_row + 1);
+    auto run = std::ranges::lower_bound(opaque_runs_, wanted_row, {}, &Run::y);
+    for (; run != opaque_runs_.end() && run->y <= wanted_row && wanted_row < end_row; ++run)
+        if (run->y == wanted_row && run->left <= texels.origin.x && run->right >= texels.right())
+            ++wanted_row;
+    return wanted_row == end_row;
+}
+
+void GpuTexture::findOpaqueRuns(const Image& image)
+{
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = &image.at(0, y);
+        // A run that is long enough cannot slip between two probes.
+        for (int probe = 0; probe < image.width; probe += shortest_run) {
+            if (row[probe].a != UINT8_MAX)
+                continue;
+            int left = probe;
+            while (left > 0 && row[left - 1].a == UINT8_MAX)
+                --left;
+            while (probe < image.width && row[probe].a == UINT8_MAX)
+                ++probe;
+            if (probe - left >= shortest_run)
+                opaque_runs_.push_back({y, left, probe});
+        }
+    }
+}
+
+} // namespace zizovu

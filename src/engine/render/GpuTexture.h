@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <GLES2/gl2.h>
+
+namespace zizovu {
+
+/// A texture in the graphics driver. Every member leaves it bound.
+class GpuTexture {
+public:
+    GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    GLuint id() const { return id_; }
+
+    void upload(const Image& image);
+    /// Makes room for pixels that are yet to be drawn.
+    void allocate(Size size, bool will_be_opaque);
+    /// Fills a part of an atlas of `size`.
+    void patch(Size size, int x, int y, const Image& image);
+
+    /// Mipmaps are made when first asked for, and sampled only then: they cost a software renderer dearly.
+    void bind(bool mipmapped = false);
+    bool isOpaque(const Rect& texels) const;
+
+private:
+    /// Opaque texels side by side.
+    struct Run {
+        int y;
+        int left;
+        int right;
+    };
+    enum class Mipmaps { none_yet, made, never };
+
+    void findOpaqueRuns(const Image& image);
+
+    GLuint id_ = 0;
+    bool allocated_ = false;
+    Mipmaps mipmaps_ = Mipmaps::none_yet;
+    bool samples_mipmaps_ = false;
+    std::vector<Run> opaque_runs_; ///< By row.
+};
+
+} // namespace zizovu

@@ -1,0 +1,71 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/Surface.h"
+
+#include <SDL_image.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace zizovu {
+namespace {
+
+Image::Pixel straight(Image::Pixel pixel)
+{
+    if (pixel.a == 0 || pixel.a == UINT8_MAX)
+        return pixel;
+    const auto undo = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
+    return {undo(pixel.r), undo(pixel.g), undo(pixel.b), pixel.a};
+}
+
+} // namespace
+
+Image Image::blank(int width, int height)
+{
+    return {width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+}
+
+std::optional<Size> imageSize(const Path& file)
+{
+    int width = 0;
+    int height = 0;
+    if (!stbi_info(file.c_str(), &width, &height, nullptr) || width <= 0 || height <= 0)
+        return std::nullopt;
+    return Size{width, height};
+}
+
+std::optional<Image> decodeImage(const Path& file)
+{
+    Surface surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+    auto image = Image::blank(surface->w, surface->h);
+    // SDL premultiplies this one format only; all that matters to it is that alpha is the top byte.
+    constexpr auto format = SDL_PIXELFORMAT_ARGB8888;
+    for (int y = 0; y < image.height; ++y)
+        SDL_PremultiplyAlpha(image.width, 1, format, rowOf(*surface, y), surface->pitch, format,
+                             &image.at(0, image.height - 1 - y), surface->pitch);
+    return image;
+}
+
+bool savePng(const Log& log, const Image& image, const Path& file)
+{
+    std::vector<Image::Pixel> top_first;
+    top_first.reserve(image.pixels.size());
+    for (int y = image.height - 1; y >= 0; --y)
+        for (int x = 0; x < image.width; ++x)
+            top_first.push_back(straight(image.at(x, y)));
+
+    std::string bytes;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &bytes, image.width, image.height, sizeof(Image::Pixel), top_first.data(), 0);
+    const auto error = writeFileWhole(file, bytes);
+    if (error)
+        log.error("%s cannot be written: %s", file.string(), error.message());
+    return !error;
+}
+
+} // namespace zizovu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Files.h"
+#include "core/Geometry.h"
+#include "core/Log.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zizovu {
+
+/// Premultiplied pixels, the bottom row first.
+struct Image {
+    struct Pixel {
+        std::uint8_t r, g, b, a;
+        bool operator==(const Pixel&) const = default;
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    /// A transparent image.
+    static Image blank(int width, int height);
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// Reads no more than the file's header.
+std::optional<Size> imageSize(const Path& file);
+std::optional<Image> decodeImage(const Path& file);
+/// A failure is logged.
+bool savePng(const Log& log, const Image& image, const Path& file);
+
+} // namespace zizovu

@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.h"
+
+namespace zizovu {
+namespace {
+
+constexpr std::array<GLushort, 6> quad_corners{0, 1, 2, 2, 1, 3};
+
+/// While it lives, drawing and reading go to a texture.
+class Target {
+public:
+    Target(const GpuTexture& texture, Size size, bool with_stencil)
+    {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+        if (!with_stencil)
+            return;
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(size.width),
+                              static_cast<GLsizei>(size.height));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target()
+    {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &stencil_);
+    }
+
+private:
+    GLuint framebuffer_ = 0;
+    GLuint stencil_ = 0;
+};
+
+void enable(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+bool usesStencil(const DrawList& list)
+{
+    return std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.stencil != Stencil(); });
+}
+
+void applyStencil(const Stencil& stencil)
+{
+    const bool tests = stencil.use == Stencil::Use::test;
+    enable(GL_STENCIL_TEST, stencil != Stencil());
+    glColorMask(tests, tests, tests, tests);
+    glStencilFunc(GL_EQUAL, stencil.depth, UINT8_MAX);
+    glStencilOp(GL_KEEP, GL_KEEP, tests ? GL_KEEP : stencil.use == Stencil::Use::raise ? GL_INCR : GL_DECR);
+}
+
+void pointAtVertices(int first_quad)
+{
+    const auto point = [first_quad](GLuint attribute, GLint count, GLenum type, std::size_t field) {
+        const auto offset = sizeof(Vertex) * 4 * first_quad + field;
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    point(Programs::position, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(Programs::texture_point, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(Programs::color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+template <class Element>
+void fillBuffer(GLenum buffer, const std::vector<Element>& elements, GLenum usage)
+{
+    glBufferData(buffer, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
+}
+
+} // namespace
+
+Renderer::Renderer(const Log& log, const SearchPath& search_path) : log_(log), programs_(log, search_path)
+{
+    white_.upload({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}});
+
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < DrawList::max_batch_quads; ++quad)
+        for (const auto corner : quad_corners)
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    for (const auto attribute : {Programs::position, Programs::texture_point, Programs::color})
+        glEnableVertexAttribArray(attribute);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+}
+
+void Renderer::render(const DrawList& list, Vec2 corner)
+{
+    dropOrphans();
+    realiseAll(list);
+    play(list, corner, Paint().tinted(black));
+}
+
+Image Renderer::read(const std::shared_ptr<Texture>& texture)
+{
+    dropOrphans();
+    const Target target(realise(texture), texture->size(), false);
+    return read(texture->size());
+}
+
+Image Renderer::read(Size pixels)
+{
+    auto image = Image::blank(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+void Renderer::dropOrphans()
+{
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+GpuTexture& Renderer::realise(const std::shared_ptr<Texture>& texture)
+{
+    auto& resident = textures_[texture.get()];
+    resident.owner = texture;
+    for (const auto& work : texture->takeWork())
+        perform(work, texture->size(), resident.gpu);
+    return resident.gpu;
+}
+
+void Renderer::realiseAll(const DrawList& list)
+{
+    for (const auto& batch : list.batches)
+        if (batch.texture)
+            realise(batch.texture);
+}
+
+void Renderer::perform(const Texture::Work& work, Size size, GpuTexture& gpu)
+{
+    if (const auto* file = std::get_if<Path>(&work)) {
+        const auto decoded = decodeImage(*file);
+        if (!decoded)
+            log_.error("%s cannot be decoded", file->string());
+        decoded ? gpu.upload(*decoded) : gpu.upload(Image::blank(1, 1));
+    } else if (const auto* image = std::get_if<Image>(&work)) {
+        gpu.upload(*image);
+    } else if (const auto* patch = std::get_if<Texture::Patch>(&work)) {
+        gpu.patch(size, patch->x, patch->y, patch->paint());
+    } else {
+        const auto& [list, background] = std::get<Texture::Recording>(work);
+        const bool has_holes = std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.clears; });
+        realiseAll(list);
+        gpu.allocate(size, background.alpha >= 1 && !has_holes);
+        const Target target(gpu, size, usesStencil(list));
+        play(list, {}, background);
+    }
+}
+
+void Renderer::play(const DrawList& list, Vec2 corner, const Paint& background)
+{
+    glViewport(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y), static_cast<GLsizei>(list.pixels.width),
+               static_cast<GLsizei>(list.pixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    applyStencil({});
+    const float alpha = background.alpha;
+    glClearColor(background.red * alpha, background.green * alpha, background.blue * alpha, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
+
+    glEnable(GL_SCISSOR_TEST);
+    fillBuffer(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
+    for (const auto& batch : list.batches)
+        if (programs_.use(batch, list))
+            play(batch, corner);
+}
+
+void Renderer::play(const Batch& batch, Vec2 corner)
+{
+    const auto& [shader, clears, backdrop, scissor, stencil] = batch.state;
+    auto& texture = batch.texture ? textures_.at(batch.texture.get()).gpu : white_;
+    texture.bind(batch.minified);
+    const bool hides_all_beneath = backdrop && !clears && (!batch.texture || texture.isOpaque(*backdrop));
+    enable(GL_BLEND, !hides_all_beneath);
+    glBlendFunc(clears ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glScissor(scissor.left + static_cast<GLint>(corner.x), scissor.bottom + static_cast<GLint>(corner.y),
+              scissor.width(), scissor.height());
+    applyStencil(stencil);
+    pointAtVertices(batch.first_quad);
+    glDrawElements(GL_TRIANGLES, batch.quads * static_cast<GLsizei>(quad_corners.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+} // namespace zizovu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Programs.h"
+#include "engine/render/Texture.h"
+
+namespace zizovu {
+
+/// Plays draw lists back through OpenGL ES 2. Its context must be current whenever it is used or destroyed.
+class Renderer {
+public:
+    Renderer(const Log& log, const SearchPath& search_path);
+    ~Renderer();
+
+    /// Draws into the window, with the list's lower left corner at the pixel `corner`.
+    void render(const DrawList& list, Vec2 corner);
+    Image read(const std::shared_ptr<Texture>& texture);
+    /// Reads the window's frame.
+    static Image read(Size pixels);
+
+private:
+    struct Resident {
+        std::weak_ptr<Texture> owner;
+        GpuTexture gpu;
+    };
+
+    void dropOrphans();
+    GpuTexture& realise(const std::shared_ptr<Texture>& texture);
+    void realiseAll(const DrawList& list);
+    void perform(const Texture::Work& work, Size size, GpuTexture& gpu);
+    void play(const DrawList& list, Vec2 corner, const Paint& background);
+    void play(const Batch& batch, Vec2 corner);
+
+    const Log& log_;
+    Programs programs_;
+    GpuTexture white_;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    std::map<const Texture*, Resident> textures_;
+};
+
+} // namespace zizovu

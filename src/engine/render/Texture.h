@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+#include <functional>
+#include <variant>
+
+namespace zizovu {
+
+/// A texture's size and the work that will give it its pixels. The renderer does that work when the texture is first
+/// drawn and keeps the result for as long as this object lives, so nothing here needs a graphics context.
+class Texture {
+public:
+    struct Recording {
+        DrawList list;
+        Paint background;
+    };
+    /// Pixels for one part of an atlas that fills up bit by bit.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        std::function<Image()> paint;
+    };
+    /// A file to decode, ready pixels, a drawing to play back, or a part to paint.
+    using Work = std::variant<Path, Image, Recording, Patch>;
+
+    explicit Texture(Size size) : size_(size) {}
+    Texture(Size size, Work work) : size_(size) { add(std::move(work)); }
+
+    Size size() const { return size_; }
+    void add(Work work) { pending_.push_back(std::move(work)); }
+    std::vector<Work> takeWork() { return std::exchange(pending_, {}); }
+
+private:
+    Size size_;
+    std::vector<Work> pending_;
+};
+
+} // namespace zizovu
