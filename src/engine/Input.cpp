@@ -83,15 +83,15 @@ void Input::touchCancel()
 
 void Input::wheel(const Wheel& wheel)
 {
-    // Whatever would swallow a touch there, a dialog's shade say, is asked only about touches; so a wheel listener
-    // counts as covered when a touch listener in front of it is no descendant of its own and spans the pointer.
+    // A wheel listener is covered by a touch listener in front of it, a dialog's shade say, that spans the pointer or
+    // has no bounds, unless that is a descendant of its own.
     Nodes in_front;
     for (const auto& node : listeningNodes(wheel.at)) {
         const auto handler = handlerOf(node, &Listeners::wheel);
         const auto covers = [&](const Weak<Node>& other) { return other && !other->isWithin(*node); };
         if (handler && std::ranges::none_of(in_front, covers) && handler(wheel))
             return;
-        if (handlerOf(node, &Listeners::touch).began && node->contains(wheel.at))
+        if (handlerOf(node, &Listeners::touch).began && (node->size() == Size() || node->contains(wheel.at)))
             in_front.push_back(node);
     }
 }

@@ -1,0 +1,195 @@
+#include "engine/Capture.h"
+#include "engine/Clip.h"
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "engine/Window.h"
+#include "engine/render/DrawList.h"
+#include "tests/engine/Stage.h"
+
+namespace zizovu {
+namespace {
+
+class Drawing : public Stage {
+protected:
+    struct Probe {
+        int x;
+        int y;
+        std::uint32_t color;
+    };
+
+    Drawing() { writeSheet(); }
+
+    Sprite& block(Node& parent, std::string_view picture, Rect area)
+    {
+        return parent.add<Sprite>({.at = area.origin, .anchor = {0, 0}, .size = area.size}, picture);
+    }
+
+    /// The window comes only now, after all that the test has built and captured.
+    Image frame()
+    {
+        if (!window)
+            window.emplace(engine, WindowOptions{.offscreen = true});
+        window->draw();
+        return window->readFrame();
+    }
+
+    void expectColors(std::initializer_list<Probe> probes, int tolerance = 2)
+    {
+        const auto image = frame();
+        for (const auto& [x, y, hex] : probes) {
+            const auto [r, g, b, a] = image.at(x, y);
+            const auto wanted = rgb(hex);
+            EXPECT_LE(std::max({std::abs(r - wanted.r), std::abs(g - wanted.g), std::abs(b - wanted.b)}), tolerance)
+                << fmt::format("({}, {}) is {:02x}{:02x}{:02x}, not {:06x}", x, y, r, g, b, hex);
+        }
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(Drawing, OneSheetIsOneCallAllLabelsAnotherAndWhatCannotShowIsLeftOut)
+{
+    block(scene, "red.png", {{0, 0}, {10, 10}});
+    block(scene, "blue.png", {{0, 0}, {10, 10}}).setBlend(Blend::add);
+    block(scene, "red.png", {{100, 0}, {10, 10}});
+    block(scene, "red.png", {{0, 0}, {10, 10}}).setOpacity(0);
+    scene.add<Label>({.at = {50, 50}}, "甲 a", TextStyle{.size = 18, .outline = black});
+    scene.add<Label>({.at = {50, 50}}, "乙", TextStyle{.size = 14, .color = black});
+    DrawList list;
+    engine.record(list);
+    ASSERT_EQ(list.batches.size(), 2);
+    EXPECT_EQ(list.batches[0].quads, 2);
+    EXPECT_EQ(list.batches[1].quads, 5);
+}
+
+TEST_F(Drawing, BlendsShadersAndInheritance)
+{
+    block(scene, "blue.png", {{0, 0}, {100, 100}});
+    block(scene, "half.png", {{0, 50}, {100, 50}}).setFlipped(true);
+    block(scene.add({.opacity = 128}), "red.png", {{0, 0}, {10, 10}});
+    block(scene, "red.png", {{10, 0}, {10, 10}}).setBlend(Blend::add);
+    auto& grayed = scene.add();
+    grayed.setGray(true);
+    block(grayed, "red.png", {{20, 0}, {10, 10}});
+    for (const int strength : {0, 1}) {
+        auto& flash = block(scene, "red.png", {{30 + 10 * strength, 0}, {10, 10}});
+        flash.setShader(Shader::overlay);
+        flash.setOpacity(128.0F * strength);
+    }
+    block(scene.add<ColorLayer>({.at = {60, 0}}, Size{20, 10}, black, 128), "red.png", {{10, 0}, {10, 10}});
+    expectColors({{25, 75, 0x0000ff},
+                  {75, 75, 0xff0000},
+                  {5, 5, 0x80007f},
+                  {15, 5, 0xff00ff},
+                  {25, 5, 0x4c4c4c},
+                  {35, 5, 0xff0000},
+                  {45, 5, 0xff8080},
+                  {65, 5, 0x00007f},
+                  {75, 5, 0xff0000}});
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsMarginsAndTheDesignAreaIsShownWhole)
+{
+    engine.setFrameSize({300, 200});
+    block(scene, "frame.png", {{0, 0}, {100, 100}});
+    block(scene, "red.png", {{90, 0}, {50, 10}});
+    expectColors({{48, 100, 0},
+                  {52, 100, 0x00ff00},
+                  {60, 100, 0xffffff},
+                  {150, 197, 0x00ff00},
+                  {150, 190, 0xffffff},
+                  {248, 5, 0xff0000},
+                  {252, 5, 0}});
+}
+
+TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
+{
+    writeImage("game/stripes.png", 64, 64, [](int x, int) {
+        return x % 4 ? Image::Pixel{0, 0, 0, 255} : Image::Pixel{255, 255, 255, 255};
+    });
+    block(scene, "stripes.png", {{0, 0}, {16, 16}});
+    expectColors({{8, 8, 0x404040}});
+}
+
+TEST_F(Drawing, ClipsNestAndLeaveLaterNodesAlone)
+{
+    const auto stencil = [&](std::string_view picture, Rect area) { return block(scene, picture, area).detach(); };
+    auto& box = scene.add<ClipRect>({}, Size{100, 80});
+    auto& left_half = box.add<ClipStencil>({}, stencil("half.png", {{0, 0}, {100, 100}}));
+    auto& holed = left_half.add<ClipStencil>({}, stencil("red.png", {{20, 20}, {60, 20}}), true);
+    block(holed, "blue.png", {{0, 0}, {100, 100}});
+    auto& later = scene.add<ClipStencil>({}, stencil("red.png", {{0, 0}, {100, 10}}));
+    block(later, "red.png", {{0, 0}, {100, 100}});
+    expectColors({{10, 30, 0x0000ff}, {30, 30, 0}, {70, 60, 0}, {10, 90, 0}, {10, 5, 0xff0000}, {90, 5, 0xff0000}});
+}
+
+TEST_F(Drawing, APictureRenderedBeforeThereIsAWindowKeepsItsHoles)
+{
+    auto cutter = engine.make();
+    cutter->add<ColorLayer>({.at = {10, 60}}, Size{30, 30}, white);
+    cutter->add<ColorLayer>({.at = {15, 65}}, Size{20, 20}).setBlend(Blend::clear);
+    const auto mask = renderToPicture(*cutter, {.size = {100, 100}, .background_opacity = 102});
+    cutter.reset();
+    block(scene, "red.png", {{0, 0}, {100, 100}});
+    scene.add<Sprite>({.anchor = {0, 0}}, mask);
+    expectColors({{25, 75, 0xff0000}, {12, 75, 0xffffff}, {25, 25, 0x990000}});
+
+    ASSERT_TRUE(savePng(engine, mask, folder.path() / "mask.png"));
+    const auto saved = decodeImage(folder.path() / "mask.png").value();
+    EXPECT_EQ(saved.at(50, 150).a, 0);
+    EXPECT_EQ(saved.at(50, 50).a, 102);
+    EXPECT_FALSE(savePng(engine, mask, folder.path() / "no/mask.png"));
+    EXPECT_NE(takeErrors(), "");
+}
+
+TEST_F(Drawing, ABlurredScreenshotShowsTheSceneAsItWas)
+{
+    block(scene, "red.png", {{0, 50}, {100, 50}});
+    block(scene, "blue.png", {{0, 0}, {100, 50}});
+    auto backdrop = blurredScreenshot(engine);
+    scene.removeAllChildren();
+    scene.add(std::move(backdrop), {.at = {50, 50}});
+    expectColors({{50, 90, 0xff0000}, {50, 10, 0x0000ff}, {50, 52, 0xc00040}}, 24);
+}
+
+TEST_F(Drawing, TextIsCentredAndSharpAtAnyDensityInsideItsDroppedOutline)
+{
+    engine.setFrameSize({300, 300});
+    scene.add<Label>({.at = {50, 50}}, "十", TextStyle{.size = 40, .color = rgb(0xff0000), .outline = rgb(0x0000ff)});
+    const auto image = frame();
+    std::string column;
+    for (int y = 0; y < image.height; ++y) {
+        const auto pixel = image.at(150, y);
+        column += pixel.r == 255 ? 'L' : pixel.b == 255 ? 'o' : pixel.r + pixel.b == 0 ? ' ' : '~';
+    }
+    const auto above = static_cast<int>(column.rfind('o') - column.rfind('L'));
+    const auto below = static_cast<int>(column.find('L') - column.find('o'));
+    EXPECT_NEAR(column.find('L') + column.rfind('L'), 300, 4) << column;
+    EXPECT_NEAR(above, 18, 2) << column;
+    EXPECT_NEAR(below, 26, 2) << column;
+    EXPECT_LE(std::ranges::count(column, '~'), 4) << column;
+}
+
+TEST_F(Drawing, ALabelSurvivesTheGlyphAtlasStartingAfresh)
+{
+    scene.add<Label>({.at = {50, 50}}, "田");
+    const auto before = frame();
+    for (float size = 150; size < 200; ++size) {
+        auto& large = scene.add<Label>({.at = {50, 50}}, "田", TextStyle{.size = size});
+        frame();
+        large.removeFromParent();
+    }
+    EXPECT_TRUE(frame().pixels == before.pixels);
+}
+
+TEST_F(Drawing, ABrokenShaderIsLoggedAndItsSpriteDrawnPlainly)
+{
+    folder.write("update/shaders/gray_shader.fsh", "nonsense");
+    block(scene, "red.png", {{0, 0}, {10, 10}}).setGray(true);
+    expectColors({{5, 5, 0xff0000}});
+    EXPECT_TRUE(takeErrors().starts_with("shaders/gray_shader.fsh: "));
+}
+
+} // namespace
+
+} // namespace zizovu

@@ -1,0 +1,175 @@
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/text/TextLayout.h"
+#include "tests/engine/Stage.h"
+
+#include <gmock/gmock.h>
+#include <utf8cpp/utf8.h>
+
+namespace zizovu {
+namespace {
+
+using testing::HasSubstr;
+using Pictures = Stage;
+using DataFiles = Stage;
+using Labels = Stage;
+using Sounds = Stage;
+
+Image::Pixel gray(int, int)
+{
+    return {99, 99, 99, 255};
+}
+
+TEST_F(Pictures, AnUpdatedFileTakesThePlaceAndSizeOfASheetsPicture)
+{
+    writeSheet();
+    auto& resources = engine.resources();
+    const auto sheet = resources.picture("red.png").texture;
+    EXPECT_EQ(resources.picture("blue.jpg").texture, sheet);
+
+    writeImage("update/red.png", 40, 40, gray);
+    writeImage("game/blue.png", 40, 40, gray);
+    resources.dropCaches();
+    EXPECT_EQ(resources.picture("red.png").texels.size, Size(40, 40));
+    EXPECT_EQ(resources.picture("red.png").size, Size(10, 10));
+    EXPECT_EQ(resources.picture("blue.png").texels.size, Size(20, 20));
+}
+
+TEST_F(Pictures, WhatIsMissingBrokenOrOutsideIsLoggedAndEmpty)
+{
+    writeImage("secret.png", 4, 4, gray);
+    folder.write("update/sheets/broken.json", "{");
+    writeSheet();
+    EXPECT_TRUE(engine.resources().picture("red.png"));
+    EXPECT_THAT(takeErrors(), HasSubstr("broken.json"));
+    for (const auto& name :
+         {std::string("none.png"), std::string("../secret.png"), (folder.path() / "secret.png").string()}) {
+        EXPECT_FALSE(scene.add<Sprite>({}, name).picture());
+        EXPECT_EQ(takeErrors(), name + "\n");
+    }
+}
+
+TEST_F(Pictures, AFileFromOutsideMustBeSmallAndWhole)
+{
+    writeImage("head", 60, 30, gray);
+    folder.write("cut", loadTextFile(folder.path() / "head")->substr(0, 60));
+    folder.write("page", "<html>");
+    auto& resources = engine.resources();
+    EXPECT_EQ(resources.pictureFromFile(folder.path() / "head", 60).size, Size(60, 30));
+    EXPECT_FALSE(resources.pictureFromFile(folder.path() / "head", 59));
+    for (const auto* name : {"cut", "page", "none"})
+        EXPECT_FALSE(resources.pictureFromFile(folder.path() / name)) << name;
+}
+
+TEST_F(Pictures, APurgeSparesWhatIsInUse)
+{
+    writeSheet();
+    auto& sprite = scene.add<Sprite>({}, "red.png");
+    const std::weak_ptr texture = sprite.picture().texture;
+    engine.resources().purgeUnused();
+    EXPECT_EQ(engine.resources().picture("blue.png").texture, texture.lock());
+    sprite.removeFromParent();
+    step();
+    engine.resources().purgeUnused();
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(DataFiles, AreParsedOnceAndFaultsNameTheFile)
+{
+    int parses = 0;
+    const auto load = [&](std::string_view file) {
+        return engine.resources().parsed<int>(file, [&](const Json& source) {
+            ++parses;
+            return json::integer(source, "n").value();
+        });
+    };
+    folder.write("game/good.json", R"({"n": 7})");
+    EXPECT_EQ(*load("good.json") + *load("good.json"), 14);
+    EXPECT_EQ(parses, 1);
+
+    folder.write("game/cut.json", R"({"n": )");
+    folder.write("game/wrong.json", R"({"m": 7})");
+    for (const auto* file : {"cut.json", "wrong.json", "none.json"}) {
+        EXPECT_FALSE(load(file));
+        EXPECT_THAT(takeErrors(), HasSubstr(file));
+    }
+}
+
+TEST_F(Labels, LinesBreakWhereAReaderExpects)
+{
+    const TextStyle four_wide{.size = 10, .wrap_width = 40};
+    for (const auto& [text, lines] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"一二三四五", "一二三四|五"},
+             {"一二三四，五", "一二三|四，五"},
+             {"一二三（四）", "一二三|（四）"},
+             {"一二三1200个", "一二三|1200个"},
+             {"level up now", "level up|now"},
+             {"0000000000", "000000|0000"},
+             {"一\r\n二\xff", "一|二\ufffd"},
+         }) {
+        const auto layout = layOutText(text, *engine.resources().font(four_wide), four_wide);
+        std::string broken;
+        float y = layout.glyphs.front().at.y;
+        for (const auto& glyph : layout.glyphs) {
+            if (std::exchange(y, glyph.at.y) != glyph.at.y)
+                broken += '|';
+            utf8::append(glyph.code, broken);
+        }
+        EXPECT_EQ(broken, lines);
+    }
+}
+
+TEST_F(Labels, ShrinkToTheirLimits)
+{
+    auto& line = scene.add<Label>({}, "一二", TextStyle{.size = 20, .max_width = 50});
+    EXPECT_EQ(line.size(), Size(40, 26));
+    line.setText("一二三四五");
+    EXPECT_EQ(line.size(), Size(50, 13));
+
+    auto& block =
+        scene.add<Label>({}, "一二三四五六七八九十", TextStyle{.size = 20, .wrap_width = 80, .max_height = 50});
+    EXPECT_EQ(block.lineCount(), 2);
+    EXPECT_NEAR(block.size().width, 80, 0.01);
+    EXPECT_LE(block.size().height, 50);
+}
+
+TEST_F(Labels, BitmapFontsComeFromAFileOrAGridAndNameWhatTheyLack)
+{
+    writeSheet();
+    folder.write(
+        "game/fonts/clock.json",
+        R"({"height": 12, "advance": 8, "glyphs": {"0": "red.png", "时": {"picture": "blue.png", "advance": 3}}})");
+    auto& clock = scene.add<Label>({}, "0时0", TextStyle{.font = "clock.fnt"});
+    EXPECT_EQ(clock.size(), Size(19, 12));
+    EXPECT_EQ(scene.add<Label>({}, "303", TextStyle{.font = "red.png", .glyph_size = {5, 5}}).size(), Size(15, 5));
+
+    clock.setText(7);
+    EXPECT_THAT(takeErrors(), HasSubstr("clock.fnt"));
+    EXPECT_GT(scene.add<Label>({}, "7", TextStyle{.font = "none.fnt"}).size().width, 0);
+    EXPECT_EQ(takeErrors(), "fonts/none.json\n");
+}
+
+TEST_F(Sounds, PlayAlikeWithAndWithoutADevice)
+{
+    using namespace std::literals;
+    // Four samples of 8 bits at 8000 Hz.
+    folder.write("game/win.wav", "RIFF(\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0@\x1f\0\0@\x1f\0\0\1\0\x08\0"
+                                 "data\4\0\0\0wxyz"sv);
+    auto& audio = engine.audio();
+    for (const auto& [driver, opens] : {std::pair{"no_such_driver", false}, {"dummy", true}}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        EXPECT_EQ(audio.open(), opens);
+        std::string played;
+        audio.onPlay([&](std::string_view file) { played += file; });
+        audio.playMusic("win.wav", true);
+        audio.playEffect("win.wav");
+        audio.playEffect("none.mp3");
+        EXPECT_EQ(played, "win.wavwin.wav");
+        EXPECT_EQ(audio.music(), "win.wav");
+        EXPECT_EQ(takeErrors(), "none.mp3\n");
+    }
+}
+
+} // namespace
+
+} // namespace zizovu

@@ -1,0 +1,64 @@
+#include "bench/Bench.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace zizovu::bench {
+namespace {
+
+std::vector<Group>& registry()
+{
+    static std::vector<Group> groups;
+    return groups;
+}
+
+} // namespace
+
+Group::Group(std::string_view name, void (*measure)()) : name(name), measure(measure)
+{
+    registry().push_back(*this);
+}
+
+std::vector<Group> Group::all()
+{
+    auto groups = registry();
+    std::ranges::sort(groups, {}, &Group::name);
+    return groups;
+}
+
+double timeOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double typicalTimeOf(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times(rounds);
+    std::ranges::generate(times, [&] { return timeOf(work); });
+    return median(std::move(times));
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void report(std::string_view what, double value, std::string_view unit)
+{
+    fmt::print("  {:<56}{:>10.4g} {}\n", what, value, unit);
+}
+
+} // namespace zizovu::bench

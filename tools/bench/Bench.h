@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace zizovu::bench {
+
+/// A named set of measurements. Defining one as a constant, in any file of this folder, adds it to the program.
+class Group {
+public:
+    Group(std::string_view name, void (*measure)());
+
+    /// By name.
+    static std::vector<Group> all();
+
+    std::string_view name;
+    void (*measure)();
+};
+
+/// How long the work takes, in milliseconds.
+double timeOf(const std::function<void()>& work);
+double median(std::vector<double> values);
+/// The median of `rounds` runs.
+double typicalTimeOf(int rounds, const std::function<void()>& work);
+/// The most memory that this process has held so far.
+double peakMegabytes();
+
+void report(std::string_view what, double value, std::string_view unit = "");
+
+} // namespace zizovu::bench
