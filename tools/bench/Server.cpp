@@ -1,0 +1,118 @@
+#include "server/Server.h"
+
+#include "bench/Bench.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/crypto.h"
+#include "tests/support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <thread>
+
+namespace zizovu::bench {
+namespace {
+
+constexpr int client_count = 32;
+constexpr int rounds = 100;
+constexpr int ranked_players = 100;
+constexpr int starts = 15;
+
+/// Sends enciphered requests, as the game does, and counts those that fail.
+class Link {
+public:
+    explicit Link(int port) : port_(port), key_(post("//crypto_key", "")) {}
+
+    void send(const Json& request)
+    {
+        const auto reply = json::parse(crypto::decrypt(key_, post("//api", crypto::encrypt(key_, request.dump()))));
+        if (json::integer(reply, "result") != 1)
+            ++errors_;
+    }
+
+    int errors() const { return errors_; }
+
+private:
+    std::string post(const std::string& path, const std::string& body) const
+    {
+        const auto response = httplib::Client("127.0.0.1", port_).Post(path, body, "application/octet-stream");
+        return response ? response->body : "";
+    }
+
+    int port_;
+    std::string key_;
+    std::atomic<int> errors_ = 0;
+};
+
+void fillRanking(Link& link)
+{
+    for (int user = 1; user <= ranked_players; ++user) {
+        link.send({{"act", "login"}, {"device_id", fmt::format("device {}", user)}});
+        link.send({{"act", "setLevelRecode"}, {"user_id", user}, {"level_id", 1}, {"score", user}, {"star", 3}});
+    }
+}
+
+constexpr int requests_per_round = 3;
+
+void play(Link& link, int user)
+{
+    Json record = {{"level", 85}, {"star", 255}, {"level_recodes", std::vector(85, std::array{123456, 3, 12})}};
+    for (int round = 0; round < rounds; ++round) {
+        record["money"] = round;
+        link.send({{"act", "updataEvent"}, {"user_id", user}});
+        link.send({{"act", "getWorldRanking"}, {"user_id", user}, {"level_id", 1}});
+        link.send({{"act", "upload"},
+                   {"user_id", user},
+                   {"data_str", record.dump()},
+                   {"check_time", round},
+                   {"check_index", round}});
+    }
+}
+
+void measureStart(const Clock& clock, const Log& log)
+{
+    std::vector<double> first, later, stop;
+    for (int i = 0; i < starts; ++i) {
+        const TempFolder data;
+        std::optional<server::Server> server;
+        const auto start = [&] { server.emplace(server::Options{.data = data.path()}, clock, log); };
+        first.push_back(timeOf(start));
+        stop.push_back(timeOf([&] { server.reset(); }));
+        later.push_back(timeOf(start));
+    }
+    report("the first start, which makes the database", median(first), "ms");
+    report("a later start", median(later), "ms");
+    report("stopping", median(stop), "ms");
+}
+
+void measureLoad(const Clock& clock, const Log& log)
+{
+    const TempFolder data;
+    const server::Server server({.data = data.path()}, clock, log);
+    Link link(server.port());
+    fillRanking(link);
+    const auto milliseconds = timeOf([&] {
+        std::vector<std::jthread> clients;
+        for (int user = 1; user <= client_count; ++user)
+            clients.emplace_back(play, std::ref(link), user);
+    });
+    report("heartbeats, rankings and uploads from 32 clients",
+           client_count * rounds * requests_per_round * 1000 / milliseconds, "a second");
+    report("failed requests", link.errors());
+}
+
+void measureServer()
+{
+    const SystemClock clock;
+    const Log log;
+    measureStart(clock, log);
+    measureLoad(clock, log);
+}
+
+const Group server_group("server", measureServer);
+
+} // namespace
+} // namespace zizovu::bench
