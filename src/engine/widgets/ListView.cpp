@@ -1,0 +1,52 @@
+#include "engine/widgets/ListView.h"
+
+namespace zizovu {
+
+void ListView::clear()
+{
+    content().removeAllChildren();
+    arrange();
+    scrollToStart();
+}
+
+void ListView::setSpacing(float gap, float padding)
+{
+    gap_ = gap;
+    padding_ = padding;
+    arrange();
+}
+
+void ListView::arrange()
+{
+    const bool vertical = axis() == Axis::vertical;
+    arranged_length_ = neededLength();
+    setInnerSize(vertical ? Size{0, arranged_length_} : Size{arranged_length_, 0});
+
+    const auto inner = innerSize();
+    float start = padding_;
+    for (const auto& row : rows()) {
+        const float length = along(row->size());
+        const float middle = start + length / 2;
+        const auto centre = vertical ? Vec2{inner.width / 2, inner.height - middle} : Vec2{middle, inner.height / 2};
+        const Vec2 anchor{row->anchor().x * row->size().width, row->anchor().y * row->size().height};
+        row->setPosition(centre + anchor - row->size().centre());
+        start += length + gap_;
+    }
+}
+
+void ListView::tick()
+{
+    if (neededLength() != arranged_length_)
+        arrange();
+    ScrollView::tick();
+}
+
+float ListView::neededLength() const
+{
+    float length = 2 * padding_ - gap_;
+    for (const auto& row : rows())
+        length += along(row->size()) + gap_;
+    return length;
+}
+
+} // namespace zizovu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/widgets/ScrollView.h"
+
+namespace zizovu {
+
+/// A scroll view that lines its rows up from the top, or the left, each centred across. It closes the gap when a row
+/// is removed or changes its size.
+class ListView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    /// Appends a `T` built from the engine and the arguments: `list.addRow<Layout>("qvui_mailItem")`.
+    template <class T = Node, class... Arguments>
+    T& addRow(Arguments&&... arguments)
+    {
+        return addRow(std::make_unique<T>(engine(), std::forward<Arguments>(arguments)...));
+    }
+
+    template <class T>
+    T& addRow(std::unique_ptr<T> row)
+    {
+        auto& added = content().add(std::move(row));
+        arrange();
+        return added;
+    }
+
+    const std::vector<std::unique_ptr<Node>>& rows() const { return content().children(); }
+    /// Removes every row and goes back to the start.
+    void clear();
+    /// `gap` lies between rows, `padding` before the first and after the last.
+    void setSpacing(float gap, float padding = 0);
+    /// Lines the rows up now, where a change to them would otherwise show on the next step.
+    void arrange();
+
+protected:
+    void resized() override { arrange(); }
+    void tick() override;
+
+private:
+    float neededLength() const;
+
+    float gap_ = 0;
+    float padding_ = 0;
+    float arranged_length_ = 0;
+};
+
+} // namespace zizovu
