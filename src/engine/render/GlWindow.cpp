@@ -8,13 +8,6 @@ namespace {
 constexpr int smallest_width = 180;
 constexpr int smallest_height = 300;
 
-/// SDL falls back on a driver that shows nothing when it finds no display.
-bool fellBackToNoDisplay()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-}
-
 void askForEs2()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -32,6 +25,9 @@ GlWindow::Video::Video(bool offscreen)
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -40,10 +36,6 @@ GlWindow::Video::Video(bool offscreen)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
-    if (fellBackToNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no display to open a window on (neither X11 nor Wayland answers)");
-    }
 }
 
 GlWindow::Video::~Video()
