@@ -1,6 +1,6 @@
 #include "engine/AudioDevice.h"
 
-#include "engine/render/Surface.h"
+#include "engine/ReleasedBy.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

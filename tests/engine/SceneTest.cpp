@@ -283,9 +283,15 @@ TEST_F(Touches, TheWheelPassesRowsButNotADialog)
 TEST_F(Touches, KeysAndTextGoToTheFocusWhileItIsShown)
 {
     auto& field = scene.add();
-    field.onKey([&](const KeyEvent& event) { return heard += "field ", event.key == Key::backspace; });
+    field.onKey([&](const KeyEvent& event) {
+        heard += "field ";
+        return event.key == Key::backspace;
+    });
     field.onText([&](const TextEvent& event) { heard += event.text; });
-    scene.add().onKey([&](const KeyEvent&) { return heard += "front ", true; });
+    scene.add().onKey([&](const KeyEvent&) {
+        heard += "front ";
+        return true;
+    });
     input.setFocus(&field);
     input.key({Key::backspace});
     input.key({Key::back});

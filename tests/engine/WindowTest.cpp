@@ -13,9 +13,14 @@ TEST_F(WindowEvents, TheMouseIsAFingerInTheDesignAreaAndEscapeIsBack)
     engine.setFrameSize({300, 200});
     Window window(engine, {.offscreen = true});
     std::string heard;
-    scene.onTouch(
-        {.began = [&](Touch& touch) { return heard += fmt::format("{},{} ", touch.at.x, touch.at.y), true; }});
-    scene.onKey([&](const KeyEvent& event) { return heard += event.key == Key::back ? "back " : "other ", true; });
+    scene.onTouch({.began = [&](Touch& touch) {
+        heard += fmt::format("{},{} ", touch.at.x, touch.at.y);
+        return true;
+    }});
+    scene.onKey([&](const KeyEvent& event) {
+        heard += event.key == Key::back ? "back " : "other ";
+        return true;
+    });
     window.on_close = [&] { heard += "close"; };
 
     const auto press = [](Uint8 button, int x, int y) {

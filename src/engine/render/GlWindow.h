@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ReleasedBy.h"
 #include "engine/Window.h"
-#include "engine/render/Surface.h"
 
 #include <SDL_video.h>
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "engine/ReleasedBy.h"
+
 #include <SDL_surface.h>
 
 #include <cstdint>
 #include <memory>
 
 namespace zizovu {
-
-/// Lets a `std::unique_ptr` own what a C library hands out.
-template <auto release>
-struct ReleasedBy {
-    void operator()(auto* object) const { release(object); }
-};
 
 using Surface = std::unique_ptr<SDL_Surface, ReleasedBy<SDL_FreeSurface>>;
 

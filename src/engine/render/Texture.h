@@ -26,10 +26,11 @@ public:
     using Work = std::variant<Path, Image, Recording, Patch>;
 
     explicit Texture(Size size) : size_(size) {}
-    Texture(Size size, Work work) : size_(size) { add(std::move(work)); }
+    Texture(Size size, auto work) : size_(size) { add(std::move(work)); }
 
     Size size() const { return size_; }
-    void add(Work work) { pending_.push_back(std::move(work)); }
+    /// Takes any kind of `Work`.
+    void add(auto work) { pending_.emplace_back(std::move(work)); }
     std::vector<Work> takeWork() { return std::exchange(pending_, {}); }
 
 private:
