@@ -7,6 +7,9 @@ namespace zizovu {
 class ScreenFit;
 class Timelines;
 
+/// What layouts are drawn for. It lies in the middle of the screen, which may be taller or wider.
+constexpr Size play_area_size{480, 800};
+
 /// A tree of nodes from res/layouts, with its timelines. It is anchored at its lower left corner, and is as large as
 /// the play area unless its file says otherwise. One that cannot be had is logged and stays empty.
 ///

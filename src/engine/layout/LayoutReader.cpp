@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
 #include "engine/Engine.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/NodeData.h"
 
 #include <nlohmann/json.hpp>

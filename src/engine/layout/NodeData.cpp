@@ -2,6 +2,7 @@
 
 #include "engine/DataReader.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/LayoutReader.h"
 
 #include <nlohmann/json.hpp>

@@ -6,8 +6,6 @@
 
 namespace zizovu {
 
-constexpr Size play_area_size{480, 800};
-
 /// A node of a layout file, with its looks and its included file merged in; docs/resources.md explains the keys.
 struct NodeData {
     enum class Type {

@@ -1,6 +1,7 @@
 #include "engine/layout/ScreenFit.h"
 
 #include "engine/Engine.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/NodeData.h"
 #include "engine/layout/Timelines.h"
 
