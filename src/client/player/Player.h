@@ -12,6 +12,8 @@
 #include "client/player/Purchases.h"
 #include "client/player/Record.h"
 #include "client/player/Reminders.h"
+#include "rules/LevelCatalogue.h"
+#include "rules/RunSetup.h"
 
 namespace zizovu {
 
@@ -25,6 +27,9 @@ public:
     /// The global per-frame hook: saves, uploads and reports orders. Does nothing until `record.user_load()`.
     void onUpdate(std::int64_t frame);
 
+    rules::LevelCatalogue levels{[this](const std::string& file) { return paths.read(file); }, log};
+    /// What the last level run left for the next.
+    rules::Carryover carryover;
     Reminders reminders;
     Pets pets;
     Record record;
