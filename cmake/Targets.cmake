@@ -9,11 +9,18 @@ target_precompile_headers(precompiled PRIVATE
 function(zizovu_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB own_targets ${folder}/*/CMakeLists.txt)
+    foreach(listing ${own_targets})
+        cmake_path(GET listing PARENT_PATH subfolder)
+        file(GLOB_RECURSE theirs ${subfolder}/*.cpp)
+        list(REMOVE_ITEM sources ${theirs})
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
-# zizovu_library(<name> <libraries>...): every source file in and below this folder, but main.cpp.
+# zizovu_library(<name> <libraries>...): every source file in and below this folder, but main.cpp and those of a
+# subfolder with a CMakeLists.txt of its own.
 function(zizovu_library name)
     add_library(${name} STATIC)
     zizovu_sources(${name} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,0 +1,20 @@
+#include "client/Screens.h"
+
+#include "client/common/ConfirmPanel.h"
+#include "client/common/PayWarningPanel.h"
+#include "client/developer/Screens.h"
+#include "client/title/Screens.h"
+
+namespace zizovu {
+
+void registerScreens(ScreenRegistry& classes)
+{
+    classes.add<DialogPanel>("DialogPanel");
+    classes.add<ConfirmPanel>("ConfirmPanel");
+    classes.add<PayWarningPanel>("PayWarningPanel");
+
+    registerDeveloperScreens(classes);
+    registerTitleScreens(classes);
+}
+
+} // namespace zizovu

@@ -1,0 +1,80 @@
+#include "client/common/HeadIcons.h"
+
+#include "client/common/Game.h"
+#include "engine/Clip.h"
+
+namespace zizovu {
+namespace {
+
+constexpr std::size_t largest_download = 2 << 20;
+
+bool isPlainName(std::string_view name)
+{
+    const auto plain = [](unsigned char symbol) {
+        return std::isalnum(symbol) || symbol == '_' || symbol == '-' || symbol == '.';
+    };
+    return !name.empty() && name.size() <= 100 && name.front() != '.' && std::ranges::all_of(name, plain);
+}
+
+/// Lays the photo over the head, cut to the head's own outline.
+bool showPhoto(Sprite& head, const Path& file)
+{
+    const auto photo = head.engine().resources().pictureFromFile(file);
+    if (!photo)
+        return false;
+    const auto centre = head.size().centre();
+    auto outline = head.engine().make<Sprite>(head.picture());
+    outline->apply({.at = centre, .scale = 0.92});
+    head.add<ClipStencil>({}, std::move(outline))
+        .add<Sprite>(
+            {.at = centre, .name = "photo", .scale = head.size().width / std::min(photo.size.width, photo.size.height)},
+            photo);
+    return true;
+}
+
+std::unique_ptr<Sprite> createUrlSprite(Game& game, std::string address, const Path& file, std::string_view placeholder)
+{
+    auto head = game.engine.make<Sprite>(placeholder);
+    if (std::error_code error; exists(file, error) && showPhoto(*head, file))
+        return head;
+    game.http.send({.url = std::move(address), .max_bytes = largest_download},
+                   [file, head = Weak(*head)](const HttpResponse& response) {
+                       if (response.ok() && !writeFileWhole(file, response.body) && head)
+                           showPhoto(*head, file);
+                   });
+    return head;
+}
+
+} // namespace
+
+int get_icon_index(std::int64_t number)
+{
+    return number < 1 ? 1 : static_cast<int>((number - 1) % base_icon_count) + 1;
+}
+
+std::unique_ptr<Sprite> createBaseIcon(Engine& engine, std::int64_t number)
+{
+    return engine.make<Sprite>(fmt::sprintf("head_icon_%02d.png", get_icon_index(number)));
+}
+
+std::unique_ptr<Sprite> createUserIcon(Game& game, std::int64_t fallback, const std::optional<HeadIcon>& icon_id)
+{
+    const auto* name = icon_id ? std::get_if<std::string>(&*icon_id) : nullptr;
+    if (!name || name->empty()) {
+        const int number = icon_id && !name ? std::get<int>(*icon_id) : 0;
+        return createBaseIcon(game.engine, number != 0 ? number : fallback);
+    }
+    const bool whole_address = name->find("://") != std::string::npos;
+    auto head = createUrlSprite(game, whole_address ? *name : game.link.get_server_host() + *name,
+                                cachedIconPath(game, *name), "head_icon_01.png");
+    head->add<Sprite>({.at = {26, 26}, .z = 1}, "touxiang_02.png");
+    return head;
+}
+
+Path cachedIconPath(const Game& game, std::string_view name)
+{
+    return game.temp_path /
+           (isPlainName(name) ? std::string(name) : fmt::format("head_{:x}", std::hash<std::string_view>{}(name)));
+}
+
+} // namespace zizovu

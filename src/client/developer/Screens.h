@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerDeveloperScreens(ScreenRegistry& classes);
+
+} // namespace zizovu

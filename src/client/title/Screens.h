@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerTitleScreens(ScreenRegistry& classes);
+
+} // namespace zizovu

@@ -1,0 +1,18 @@
+#include "client/title/SplashPanel.h"
+
+#include "engine/ColorLayer.h"
+
+namespace zizovu {
+
+void SplashPanel::onCreate()
+{
+    constexpr float logo_width = 827;
+
+    const auto screen = fullScreen(engine());
+    add<ColorLayer>({.at = screen.origin}, screen.size, white);
+    add<Sprite>({.at = winSize.centre(), .scale = winSize.width / logo_width}, "logo0000.jpg").after(0.5, [this] {
+        scene().jump("LoginPanel");
+    });
+}
+
+} // namespace zizovu

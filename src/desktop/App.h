@@ -1,0 +1,38 @@
+#pragma once
+
+#include "client/common/Game.h"
+#include "desktop/AppOptions.h"
+#include "desktop/StandInPhone.h"
+#include "host/CurlHttp.h"
+
+namespace zizovu {
+
+namespace server {
+class Server;
+}
+
+/// The game with all that stands around it on a desktop, but for the window.
+class App {
+public:
+    /// The clock and the log must outlive the app, and the server uses them from its own threads. Throws
+    /// std::runtime_error, with one line for the player, when the game cannot start.
+    App(const AppOptions& options, const Clock& clock, const Log& log);
+    ~App();
+
+    Game& game() { return game_; }
+    StandInPhone& phone() { return phone_; }
+
+    /// Whether the player has confirmed the exit dialog.
+    bool wantsToQuit() const { return quit_; }
+
+private:
+    void exitDialog();
+
+    std::unique_ptr<server::Server> server_;
+    CurlHttp http_;
+    StandInPhone phone_;
+    Game game_;
+    bool quit_ = false;
+};
+
+} // namespace zizovu

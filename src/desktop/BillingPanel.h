@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/common/DialogPanel.h"
+
+namespace zizovu {
+
+struct BillingArgs {
+    std::string goods;
+    /// Told once whether the player "paid".
+    std::function<void(bool paid)> answer;
+};
+
+/// Stands in for the billing service's dialog. It charges nothing, and says so.
+class BillingPanel : public DialogPanel {
+public:
+    using DialogPanel::DialogPanel;
+    bool create(LayerPara& para) override;
+};
+
+} // namespace zizovu

@@ -1,0 +1,96 @@
+#include "desktop/StandInPhone.h"
+
+#include "core/Text.h"
+#include "desktop/BillingPanel.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zizovu {
+namespace {
+
+Json describe(const std::vector<BridgeValue>& args)
+{
+    auto list = Json::array();
+    for (const auto& arg : args)
+        std::visit(
+            [&]<class Value>(const Value& value) {
+                if constexpr (std::is_same_v<Value, BridgeCallback>)
+                    list.push_back(nullptr);
+                else
+                    list.push_back(value);
+            },
+            arg);
+    return list;
+}
+
+} // namespace
+
+BridgeAnswer StandInPhone::call(const BridgeCall& call)
+{
+    const auto args = describe(call.args);
+    if (on_call)
+        on_call(call.method, args);
+
+    if (call.method == "openPayDialog") {
+        // Not logged: for a guest the payer is the device id.
+        const bool opened =
+            openPayDialog(std::get<std::string>(call.args.at(1)), std::get<BridgeCallback>(call.args.at(3)));
+        return {.ok = opened, .result = opened};
+    }
+    log_.cclog("phone: %s %s", call.method, json::dump(args));
+    if (call.method == "selectSelfImage") {
+        picker_ = std::get<BridgeCallback>(call.args.at(0));
+        game_tips(*game_, "请把一张图片拖到窗口里", {.show_time = 2.5});
+    }
+    return {.ok = true, .result = true};
+}
+
+bool StandInPhone::openPayDialog(const std::string& pay_code, const BridgeCallback& callback)
+{
+    const auto& points = game_->purchases.pay_sets();
+    const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
+    const BillingArgs args{.goods = point == points.end() ? pay_code : point->text,
+                           .answer = [this, pay_code, callback](bool paid) { callback(payResult(pay_code, paid)); }};
+    return game_->scene.add("BillingPanel", {.arguments = args}) != nullptr;
+}
+
+std::string StandInPhone::payResult(const std::string& pay_code, bool paid)
+{
+    constexpr int code_paid = 102;
+    constexpr int code_cancelled = 401;
+
+    if (!paid)
+        return json::dump({{"result", 0}, {"code", code_cancelled}, {"payCode", pay_code}});
+    const auto order =
+        fmt::format("test-{}-{}-{}", game_->account.get_user_id().value_or(0), game_->clock.now(), ++orders_);
+    return json::dump({{"result", 1},
+                       {"code", code_paid},
+                       {"payCode", pay_code},
+                       {"payCount", 1},
+                       {"tradeID", order},
+                       {"orderID", order},
+                       {"order_type", 0}});
+}
+
+void StandInPhone::onFileDropped(const Path& file)
+{
+    if (!picker_)
+        return;
+    const auto bytes = loadTextFile(file);
+    const bool picked = bytes && game_->engine.resources().pictureFromFile(file);
+    if (!picked)
+        game_tips(*game_, "无法读取这张图片");
+    std::exchange(picker_,
+                  {})(json::dump(picked ? Json{{"result", 1}, {"imgStr", base64Encode(*bytes)}} : Json{{"result", 0}}));
+}
+
+void StandInPhone::onLeftForeground()
+{
+    if (game_->phone != this)
+        return;
+    for (const auto* name : {"PushPowerIsFull", "PushTipsToLogin2", "PushTipsToLogin3", "PushTipsToLogin5", "PushXEggs",
+                             "PushXXEggs", "PushXXXEggs"})
+        game_->notifications.call(name);
+}
+
+} // namespace zizovu
