@@ -107,7 +107,10 @@ void LayoutReader::readChildren(DataReader& reader, NodeData& node)
         const auto name = json::text(child.value(), "name");
         const auto last = children.begin() + borrowed;
         const auto namesake = name ? std::ranges::find(children.begin(), last, *name, &NodeData::name) : last;
-        read(child, namesake != last ? *namesake : children.emplace_back());
+        auto& data = namesake != last ? *namesake : children.emplace_back();
+        read(child, data);
+        if (!data.timelines.empty() && data.type() != NodeData::Type::layout)
+            child.report("only a layout has timelines");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutReader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace zizovu {
@@ -87,13 +88,23 @@ void readAppearance(DataReader& reader, NodeData& node)
     reader.read("clip", node.clip);
 }
 
+void readFontSize(const DataReader& field, float& into)
+{
+    constexpr float largest = 200;
+    float size = into;
+    if (field.to(size) && (size < 1 || size > largest))
+        return field.report(fmt::format("expected 1 to {}", largest));
+    into = size;
+}
+
 void readText(DataReader& reader, NodeData& node)
 {
     auto& style = node.text_style;
     reader.read("text", node.text);
     reader.read("textOffset", node.text_offset);
     reader.read("font", style.font);
-    reader.read("fontSize", style.size);
+    if (const auto field = reader.field("fontSize"))
+        readFontSize(*field, style.size);
     reader.read("textColor", style.color);
     if (const auto outline = reader.field("outline")) {
         if (outline->value() == false)
