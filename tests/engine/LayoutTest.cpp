@@ -1,0 +1,264 @@
+#include "engine/layout/Layout.h"
+#include "engine/Capture.h"
+#include "engine/Label.h"
+#include "engine/Window.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/Particles.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/PageView.h"
+#include "engine/widgets/ProgressBar.h"
+#include "tests/engine/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace zizovu {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Image::Pixel red{255, 0, 0, 255};
+constexpr Image::Pixel blue{0, 0, 255, 255};
+
+/// Layouts, animations and particles: what is built from a file.
+class Authored : public Stage {
+protected:
+    Authored() { writeSheet(); }
+
+    template <class T>
+    T& load(const std::string& kind, std::string_view source)
+    {
+        folder.write("game/" + kind + "/it.json", source);
+        engine.resources().dropCaches();
+        return scene.add<T>({}, "it");
+    }
+
+    Layout& layout(std::string_view source) { return load<Layout>("layouts", source); }
+
+    Image::Pixel pixelAt(int x, int y)
+    {
+        if (!window)
+            window.emplace(engine, WindowOptions{.offscreen = true});
+        window->draw();
+        return window->readFrame().at(x, y);
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(Authored, NodesTakeTheirLooksAndPlaces)
+{
+    folder.write("game/layouts/looks.json", R"({
+        "big": {"fontSize": 30, "textColor": "#102030"},
+        "go": {"look": "big", "type": "button", "picture": "frame.png", "size": [80, 40], "at": [1, 1]}})");
+    folder.write("game/layouts/looks/more.json", R"({"box": {"size": [200, 100], "children": [
+        {"name": "title", "text": "old", "from": "top"}, {"name": "inner", "fill": [10, 5]}]}})");
+    folder.write("game/layouts/row.json", R"({"size": [60, 20], "children": [{"name": "who", "text": "me"}]})");
+    auto& root = layout(R"({"children": [
+        {"name": "box", "look": "box", "children": [
+            {"name": "title", "text": "new"},
+            {"name": "ok", "look": "go", "text": "OK", "fontSize": 12, "offset": [0, -20]}]},
+        {"name": "icon", "picture": "red.png", "at": [5, 6], "anchor": "topLeft", "fit": [40, 30]},
+        {"type": "list", "at": [50, 50], "size": [100, 100], "gap": 4, "children": [
+            {"include": "row"}, {"name": "second", "include": "row", "children": [{"name": "who", "text": "you"}]}]},
+        {"name": "pages", "type": "pages", "size": [70, 50], "children": [{}, {"name": "last"}]}]})");
+
+    EXPECT_EQ(root.find("box").children().size(), 3U);
+    EXPECT_EQ(root.find<Label>("title").text(), "new");
+    EXPECT_EQ(root.find("title").worldPosition(), Vec2(240, 450));
+    EXPECT_EQ(root.find("inner").boundsInWorld(), (Rect{{150, 355}, {180, 90}}));
+    EXPECT_EQ(root.find<Button>("ok").boundsInWorld(), (Rect{{200, 360}, {80, 40}}));
+    EXPECT_EQ(root.find<Label>("caption").style(), (TextStyle{.size = 12, .color = rgb(0x102030)}));
+    EXPECT_EQ(root.find<Sprite>("icon").boundsInWorld(), (Rect{{5, -24}, {30, 30}}));
+    EXPECT_EQ(root.find<Layout>("second").boundsInWorld(), (Rect{{20, 56}, {60, 20}}));
+    EXPECT_EQ(root.find("second").find<Label>("who").text(), "you");
+    EXPECT_EQ(root.find("last").boundsInParent(), (Rect{{70, 0}, {70, 50}}));
+}
+
+TEST_F(Authored, NodesFollowTheScreenAsItsShapeChanges)
+{
+    engine.setDesignSize({480, 1000});
+    auto& root = layout(R"({"children": [
+        {"name": "bar", "at": [240, 780], "pin": "top"},
+        {"name": "sky", "picture": "blue.png", "screen": "cover"},
+        {"screen": "stretch", "children": [{"name": "corner", "from": "topRight"}]}]})");
+    EXPECT_EQ(root.find("bar").position(), Vec2(240, 880));
+    EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(1000, 1000));
+    EXPECT_EQ(root.find("corner").worldPosition(), Vec2(480, 900));
+
+    root.find("bar").setPosition({200, 880});
+    engine.setDesignSize({600, 800});
+    renderToPicture(root, {{600, 800}});
+    EXPECT_EQ(root.find("bar").position(), Vec2(200, 780));
+    EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(800, 800));
+    EXPECT_EQ(root.find("corner").worldPosition(), Vec2(540, 800));
+}
+
+TEST_F(Authored, TimelinesWorkFromWhereTheNodeRests)
+{
+    auto& root = layout(R"({
+        "children": [{"name": "a", "children": [{"name": "b", "at": [10, 20], "scale": 2}]},
+                     {"name": "sun", "motion": {"length": 1, "keys": [{"t": 1, "rotation": 360}]}}],
+        "timelines": [
+            {"name": "in", "length": 1, "tracks": {"a/b": [{"t": 0, "y": 100, "scale": 0}, {"t": 1, "y": 0, "scale": 1}]}},
+            {"name": "out", "length": 0.5, "tracks": {"b": [{"t": 0.5, "opacity": 55, "visible": false}]}}]})");
+    auto& node = root.find("b");
+    EXPECT_EQ(root.playTimeline("in"), 1);
+    EXPECT_EQ(node.position(), Vec2(10, 120));
+    step(15);
+    root.playTimeline("in");
+    root.playTimeline("out");
+    step(15);
+    EXPECT_NEAR(node.position().y, 95, 0.01);
+    EXPECT_NEAR(node.opacity(), 155, 0.01);
+    EXPECT_TRUE(node.visible());
+
+    step(45);
+    EXPECT_FALSE(root.isPlaying("in"));
+    EXPECT_NEAR(node.position().y, 20, 0.01);
+    EXPECT_EQ(node.scale(), Vec2(2, 2));
+    EXPECT_FALSE(node.visible());
+    EXPECT_NEAR(root.find("sun").rotation(), 90, 0.01);
+
+    node.removeFromParent();
+    root.playTimeline("in");
+    step();
+    root.playTimeline("absent");
+    EXPECT_THAT(takeErrors(), HasSubstr("absent"));
+}
+
+TEST_F(Authored, AProgressBarUncoversItsPicture)
+{
+    auto& bar = layout(R"({"children": [{"name": "bar", "type": "progress", "picture": "half.png", "at": [50, 50],
+        "size": [100, 20], "percent": 30}]})")
+                    .find<ProgressBar>("bar");
+    EXPECT_EQ(pixelAt(25, 50), red);
+    EXPECT_NE(pixelAt(35, 50), red);
+    bar.setDirection(ProgressBar::Direction::left);
+    bar.setPercent(70);
+    EXPECT_NE(pixelAt(25, 50), red);
+    EXPECT_EQ(pixelAt(35, 50), red);
+}
+
+TEST_F(Authored, FaultsAreReportedWithTheirPlaceAndTheRestLoads)
+{
+    folder.write("game/layouts/looks.json", R"({"ring": {"look": "ring"}})");
+    for (const auto& [child, report] : std::map<std::string, std::string>{
+             {R"({"name": "x", "colour": 1})", R"(layouts/it.json: /children/x: unknown key "colour")"},
+             {R"({"at": [1]})", "/children/0/at: expected a pair"},
+             {R"({"z": 1e30})", "/z: expected a whole number"},
+             {R"({"type": "slider"})", R"(unknown value "slider")"},
+             {R"({"look": "none"})", R"(unknown look "none")"},
+             {R"({"look": "ring"})", "leads back to itself"},
+             {R"({"include": "it"})", "leads back to itself"},
+             {R"({"picture": "none.png"})", "none.png"},
+             {R"({"text": "x", "fontSize": 90000})", "/fontSize"},
+             {R"({"type": "layout", "timelines": [{"length": 1, "tracks": {"none": []}}]})",
+              "/tracks/none: no such node"},
+             {R"({"timelines": [{"length": 1}]})", "only a layout"},
+             {"7", "expected an object"},
+         }) {
+        EXPECT_TRUE(layout(R"({"children": [)" + child + R"(, {"name": "rest"}]})").tryFind("rest")) << child;
+        EXPECT_THAT(takeErrors(), HasSubstr(report));
+    }
+    for (
+        const auto& [source, report] : std::map<std::string, std::string>{
+            {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}], "movements": [{"length": 0}]})",
+             "own ancestor"},
+            {R"({"movements": [{"name": "m", "length": 1, "tracks": {"ghost": []}}]})",
+             R"(/movements/m: unknown bone "ghost")"},
+            {R"({"bones": [{"name": "a"}], "movements": [{"length": 1, "tracks": {"a": [{"x": 1}]}}]})",
+             "needs a time"},
+            {"[1", "animations/it.json"},
+        }) {
+        load<Armature>("animations", source).play();
+        step(2);
+        EXPECT_THAT(takeErrors(), HasSubstr(report));
+    }
+    load<Particles>("particles", R"({"emitters": [{"burst": 5}]})");
+    step(2);
+    EXPECT_THAT(takeErrors(), HasSubstr("needs a picture"));
+}
+
+constexpr std::string_view arm = R"({
+    "bones": [{"name": "hand", "parent": "arm", "picture": "red.png", "y": 30}, {"name": "arm", "x": 50, "y": 50}],
+    "movements": [
+        {"name": "wave", "length": 1, "loop": true, "tracks": {"arm": [{"t": 1, "rotation": 360}]}},
+        {"name": "reach", "length": 0.3, "tracks": {"hand": [{"t": 0.2, "y": 40, "picture": "blue.png", "ease": "step"}]}}]})";
+
+TEST_F(Authored, BonesCarryTheirChildrenAndAddedSkins)
+{
+    auto& armature = load<Armature>("animations", arm);
+    auto& ring = armature.addBone("ring", "hand", engine.make());
+    ring.setPosition({0, 5});
+    armature.play();
+    step(75);
+    EXPECT_EQ(pixelAt(80, 50), red);
+    EXPECT_LT(distance(ring.worldPosition(), {85, 50}), 0.01);
+
+    armature.playIndex(1);
+    step(11);
+    EXPECT_EQ(pixelAt(50, 80), red);
+    step();
+    EXPECT_EQ(pixelAt(50, 90), blue);
+    armature.setBonePicture("hand", "red.png");
+    step();
+    EXPECT_EQ(pixelAt(50, 90), red);
+}
+
+TEST_F(Authored, AMovementCompletesOnTimeUnlessItLoops)
+{
+    auto& armature = load<Armature>("animations", arm);
+    std::string completed;
+    armature.play("reach").onComplete([&](const std::string& movement) {
+        completed += movement;
+        armature.play("wave");
+    });
+    step(17);
+    EXPECT_EQ(completed, "");
+    step();
+    EXPECT_EQ(completed, "reach");
+    step(200);
+    EXPECT_EQ(completed, "reach");
+
+    const Weak<Armature> handle(armature);
+    armature.setSpeed(2);
+    armature.play("wave", false).removeWhenDone();
+    step(29);
+    EXPECT_TRUE(handle);
+    step();
+    EXPECT_FALSE(handle);
+
+    const Weak<Armature> broken(scene.add<Armature>({}, "it", "absent").removeWhenDone());
+    step();
+    EXPECT_FALSE(broken);
+    EXPECT_THAT(takeErrors(), HasSubstr("absent"));
+}
+
+TEST_F(Authored, ParticlesAreEmittedFlyAndEnd)
+{
+    const Weak<Particles> effect(load<Particles>("particles", R"({"emitters": [{"pictures": ["red.png"], "burst": 3,
+        "rate": 20, "duration": 0.5, "life": 1, "direction": 90, "speed": 60, "endOpacity": 255}]})")
+                                     .removeWhenDone());
+    effect->setPosition({10, 50});
+    step(41);
+    EXPECT_NEAR(effect->particleCount(), 13, 1);
+    EXPECT_EQ(pixelAt(52, 50), red);
+    EXPECT_NE(pixelAt(58, 50), red);
+    step(55);
+    EXPECT_FALSE(effect);
+
+    auto& trail = load<Particles>("particles", R"({"emitters": [{"pictures": ["blue.png"], "burst": 1, "rate": 0.1,
+        "duration": -1, "trail": true, "endOpacity": 255}]})");
+    trail.setPosition({20, 20});
+    step();
+    trail.setPosition({80, 80});
+    step();
+    EXPECT_EQ(pixelAt(20, 20), blue);
+    step(90);
+    EXPECT_FALSE(trail.isFinished());
+    trail.stop();
+    EXPECT_TRUE(trail.isFinished());
+}
+
+} // namespace
+} // namespace zizovu
