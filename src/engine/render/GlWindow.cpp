@@ -18,10 +18,11 @@ void askForEs2()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-} // namespace
-
-GlWindow::Video::Video(bool offscreen)
+/// The video system and the graphics driver stay up until the process ends: the driver leaks when it is unloaded.
+void startVideo(bool offscreen)
 {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -36,16 +37,15 @@ GlWindow::Video::Video(bool offscreen)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
-}
-
-GlWindow::Video::~Video()
-{
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-GlWindow::GlWindow(const WindowOptions& options, Size size) : video_(options.offscreen)
-{
     askForEs2();
+    SDL_GL_LoadLibrary(nullptr);
+}
+
+} // namespace
+
+GlWindow::GlWindow(const WindowOptions& options, Size size)
+{
+    startVideo(options.offscreen);
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -19,13 +19,6 @@ public:
     void makeCurrent() const;
 
 private:
-    struct Video {
-        explicit Video(bool offscreen);
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, ReleasedBy<SDL_DestroyWindow>> window_;
     std::unique_ptr<void, ReleasedBy<SDL_GL_DeleteContext>> context_;
     bool vsync_ = false;

@@ -32,11 +32,12 @@ using TtfFont = std::unique_ptr<TTF_Font, ReleasedBy<TTF_CloseFont>>;
 TtfFont openSystemFont()
 {
     using Pattern = std::unique_ptr<FcPattern, ReleasedBy<FcPatternDestroy>>;
+    const std::unique_ptr<FcConfig, ReleasedBy<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)));
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
         return nullptr;
