@@ -5,7 +5,9 @@
 #include "client/player/Awards.h"
 #include "client/player/Eggs.h"
 #include "client/player/Friends.h"
+#include "client/player/LevelWin.h"
 #include "client/player/Messages.h"
+#include "client/player/Missions.h"
 #include "client/player/Notifications.h"
 #include "client/player/Pets.h"
 #include "client/player/PlayerListener.h"
@@ -26,6 +28,7 @@ public:
 
     /// The global per-frame hook: saves, uploads and reports orders. Does nothing until `record.user_load()`.
     void onUpdate(std::int64_t frame);
+    void reset_g_lv_reward() { lv_reward = {}; }
 
     rules::LevelCatalogue levels{[this](const std::string& file) { return paths.read(file); }, log};
     /// What the last level run left for the next.
@@ -40,6 +43,8 @@ public:
     Purchases purchases;
     Eggs eggs;
     Notifications notifications;
+    Missions missions{*this};
+    LevelReward lv_reward;
 };
 
 } // namespace zizovu

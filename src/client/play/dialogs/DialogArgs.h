@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/LayerPara.h"
+#include "rules/GameMode.h"
+#include "rules/LevelEnd.h"
+#include "rules/PropType.h"
+
+/// What a level hands to its dialogs. "LosePanel" takes `LevelArgs`.
+namespace zizovu {
+
+/// For "TargerPanel", the goal banner.
+struct TargerArgs {
+    GameMode game_mode = game_mode_score;
+};
+
+/// For "PausePanel".
+struct PauseArgs {
+    int level_id = 1;
+    GameMode game_mode = game_mode_score;
+    std::optional<int> activity_mode;
+    std::optional<int> activity_round;
+};
+
+/// For "RemedyPanel", the continue offer.
+struct RemedyArgs {
+    GameMode game_mode = game_mode_score;
+    /// Hands the run what was bought, before its next update. Guard it.
+    std::function<void(rules::Remedy)> onGameRemedy;
+};
+
+/// For "WinPanel".
+struct WinArgs {
+    int level_id = 0;
+    double score = 0;
+    int star = 0;
+};
+
+/// For "PropBuyPanel".
+struct PropBuyArgs {
+    PropType prop_type = prop_type_once;
+    /// Refreshes the prop button's badge as the dialog goes. Guard it.
+    Callback onCountChange;
+};
+
+} // namespace zizovu
