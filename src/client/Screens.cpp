@@ -3,6 +3,7 @@
 #include "client/common/ConfirmPanel.h"
 #include "client/common/PayWarningPanel.h"
 #include "client/developer/Screens.h"
+#include "client/map/Screens.h"
 #include "client/title/Screens.h"
 
 namespace zizovu {
@@ -14,6 +15,7 @@ void registerScreens(ScreenRegistry& classes)
     classes.add<PayWarningPanel>("PayWarningPanel");
 
     registerDeveloperScreens(classes);
+    registerMapScreens(classes);
     registerTitleScreens(classes);
 }
 
