@@ -2,6 +2,7 @@
 
 #include "base/services/Channel.h"
 #include "client/common/Game.h"
+#include "client/common/Store.h"
 #include "client/map/MapMemory.h"
 #include "client/map/SideIcons.h"
 
@@ -48,11 +49,6 @@ std::optional<std::string> ArrivalChooser::pendingOffer()
     if (icons_.showsContest() && !std::exchange(advertising_show_, true))
         return "AdvertisingPanel";
     return std::nullopt;
-}
-
-std::string randomOffer(Game& game)
-{
-    return game.random.integer(1, 10) <= 5 ? "LimitGiftPanel" : "BuyPanel";
 }
 
 } // namespace zizovu

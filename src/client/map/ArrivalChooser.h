@@ -27,7 +27,4 @@ private:
     bool advertising_show_ = false;
 };
 
-/// The time-limited offer or the value pack, with even chances.
-std::string randomOffer(Game& game);
-
 } // namespace zizovu

@@ -5,7 +5,7 @@
 #include "client/common/LevelTitle.h"
 #include "client/common/Motions.h"
 #include "client/common/Navigation.h"
-#include "client/map/ArrivalChooser.h"
+#include "client/common/Store.h"
 
 namespace zizovu {
 
@@ -42,7 +42,7 @@ bool LevelPanel::create(LayerPara& para)
 void LevelPanel::offerAfterLoss()
 {
     if (isOfferChannel(game().update.get_ch_id()) && std::exchange(game().lost_game, false))
-        scene().add(randomOffer(game()), {.bk_bg = true, .indie_add = true, .zorder = 50});
+        openRandomOffer(game());
 }
 
 void LevelPanel::showGoal(const rules::LevelSets& level)

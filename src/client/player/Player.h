@@ -5,8 +5,10 @@
 #include "client/player/Awards.h"
 #include "client/player/Eggs.h"
 #include "client/player/Friends.h"
+#include "client/player/GiftCatalogue.h"
 #include "client/player/LevelWin.h"
 #include "client/player/Messages.h"
+#include "client/player/Milestones.h"
 #include "client/player/Missions.h"
 #include "client/player/Notifications.h"
 #include "client/player/Pets.h"
@@ -44,6 +46,8 @@ public:
     Eggs eggs;
     Notifications notifications;
     Missions missions{*this};
+    Milestones milestones{*this};
+    GiftCatalogue gifts{*this};
     LevelReward lv_reward;
 };
 
