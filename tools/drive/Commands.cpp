@@ -16,6 +16,8 @@ void tap(Harness& harness, const Json& command)
 {
     if (command.contains("node"))
         harness.tap(command.at("node").get<std::string>());
+    else if (command.contains("col"))
+        harness.tapCell({command.at("col").get<int>(), command.at("row").get<int>()});
     else
         harness.tap(Vec2{command.at("x").get<double>(), command.at("y").get<double>()});
 }

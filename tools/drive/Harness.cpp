@@ -1,6 +1,7 @@
 #include "tools/drive/Harness.h"
 
 #include "client/Start.h"
+#include "client/play/MainGame.h"
 #include "core/Text.h"
 #include "engine/Window.h"
 #include "engine/widgets/ScrollView.h"
@@ -78,6 +79,21 @@ void Harness::tap(Node& node)
 {
     ScrollView::bringIntoView(node);
     tap(box(node).centre());
+}
+
+void Harness::tapCell(rules::Position at)
+{
+    if (!level())
+        throw std::runtime_error("no level is on screen");
+    const auto& board = level()->levelRun().board();
+    if (!board.contains(at))
+        throw std::runtime_error(fmt::format("the board has no column {}, row {}", at.col, at.row));
+    tap(board.get_point_absolute(at));
+}
+
+MainGame* Harness::level()
+{
+    return dynamic_cast<MainGame*>(game().scene.getCurrentLayer());
 }
 
 void Harness::drag(Vec2 from, Vec2 to)

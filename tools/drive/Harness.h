@@ -1,11 +1,13 @@
 #pragma once
 
 #include "desktop/App.h"
+#include "rules/Position.h"
 
 #include <mutex>
 
 namespace zizovu {
 
+class MainGame;
 class Window;
 
 struct HarnessOptions {
@@ -50,6 +52,8 @@ public:
     /// Taps the centre of a node, having scrolled it into view.
     void tap(Node& node);
     void tap(std::string_view path) { tap(node(path)); }
+    /// Taps the centre of a position of the board.
+    void tapCell(rules::Position at);
     void drag(Vec2 from, Vec2 to);
     void key(Key key);
     /// Replaces the text of the focused input.
@@ -64,6 +68,8 @@ public:
 
     /// Empty during a switch.
     std::string screen();
+    /// Null outside a level.
+    MainGame* level();
     /// The visible ones, in the order of their opening.
     std::vector<std::string> dialogs();
 

@@ -1,5 +1,7 @@
 #include "tools/drive/Reports.h"
 
+#include "client/play/MainGame.h"
+
 #include <nlohmann/json.hpp>
 
 namespace zizovu {
@@ -15,6 +17,33 @@ template <class Value>
 Json orNull(const std::optional<Value>& value)
 {
     return value ? Json(*value) : Json();
+}
+
+Json levelReport(const MainGame& screen)
+{
+    const auto& run = screen.levelRun();
+    auto cells = Json::array();
+    for (const auto& cell : run.board().cells()) {
+        cells.push_back({{"col", cell.position.col},
+                         {"row", cell.position.row},
+                         {"type", static_cast<int>(cell.type)},
+                         {"color", cell.color},
+                         {"count", cell.count()}});
+    }
+    auto slots = Json::array();
+    for (const auto& frame : run.board().frames())
+        slots.push_back({{"col", frame.position.col}, {"row", frame.position.row}, {"fence", frame.fence}});
+    return {{"level_id", screen.level_id()},
+            {"running", run.game_running()},
+            {"touch_enable", run.touch_enable()},
+            {"guide_step", screen.guide_step()},
+            {"score", run.getScore()},
+            {"power", run.getPower()},
+            {"moves_left", run.budget().movesLeft()},
+            {"birds", run.shared_data().birds()},
+            {"fences", run.shared_data().fences()},
+            {"cells", cells},
+            {"slots", slots}};
 }
 
 } // namespace
@@ -54,7 +83,7 @@ Json stateReport(Harness& harness)
             {"dialogs", harness.dialogs()},
             {"user_id", orNull(game.account.get_user_id())},
             {"record", game.record.isLoaded() ? game.record.toJson() : Json()},
-            {"level", nullptr}};
+            {"level", harness.level() ? levelReport(*harness.level()) : Json()}};
 }
 
 } // namespace zizovu

@@ -1,0 +1,176 @@
+#include "client/play/MainGame.h"
+
+#include "base/PlayArea.h"
+#include "client/common/Navigation.h"
+#include "client/play/Preload.h"
+#include "client/play/dialogs/DialogArgs.h"
+
+namespace zizovu {
+namespace {
+
+constexpr int chapter_count = 6;
+constexpr int layout_z = 1;
+constexpr int overlay_z = 5;
+constexpr int result_z = 30;
+
+MainGameArgs argumentsOf(const LayerPara& para)
+{
+    if (const auto* level = std::any_cast<LevelArgs>(&para.arguments))
+        return {.level_id = level->level_id};
+    return para.args<MainGameArgs>();
+}
+
+} // namespace
+
+bool MainGame::create(LayerPara& para)
+{
+    args_ = argumentsOf(para);
+    const auto* level = game().levels.load_level_of_id(level_id());
+    const auto pet = game().record.user_get_pet();
+    if (!level || !pet)
+        return false;
+
+    game().record.user_set_updload_state(false);
+    game_prevload(*this);
+    game().audio.playMusic("BGM_02");
+
+    main_ui_ = &loadLayout("qvui_main", layout_z);
+    onClick(main_ui_->find("pauseBtn"), Feedback::press, [this] { openPausePanel(); });
+    setup_ = makeSetup(*pet);
+    LevelFlow& flow = *this;
+    view_.emplace(game(), LevelStage{addBackdrop(), *main_ui_, add({.z = overlay_z})}, flow, *level, setup_, *pet);
+
+    reportStart();
+    setUpdateEnabled(true);
+    return true;
+}
+
+rules::RunSetup MainGame::makeSetup(const Pet& pet)
+{
+    const auto bought = [this](BoosterType type) { return args_.boosters.contains(type) ? booster(type).num : 0; };
+    return {.seed = game().random.next(),
+            .attempt = game().record.user_get_level_player_times(level_id()) + 1,
+            .pet = {.level = pet.get_lv(),
+                    .step = pet.get_gift_step(),
+                    .time = static_cast<double>(pet.get_gift_time()),
+                    .power = pet.get_gift_power(),
+                    .score = pet.get_gift_score()},
+            .boosters = {.step = static_cast<int>(bought(prop_type_step)),
+                         .time = bought(prop_type_time),
+                         .score = bought(prop_type_score)},
+            .awards = args_.awards,
+            .carryover = game().carryover};
+}
+
+Node& MainGame::addBackdrop()
+{
+    const int chapter = std::clamp(game().levels.get_level_scene_id(level_id()), 1, chapter_count);
+    return add<Sprite>({.at = winSize.centre(), .z = -1, .name = "bgImage", .scale = 1.1F},
+                       fmt::format("scene_{:03}.jpg", chapter));
+}
+
+std::string MainGame::analyticsName() const
+{
+    return fmt::format("level_{:03}", level_id());
+}
+
+void MainGame::reportStart()
+{
+    game().analytics.startLevel(analyticsName());
+    for (const auto type : {prop_type_time, prop_type_step, prop_type_score}) {
+        if (!args_.boosters.contains(type))
+            continue;
+        const std::string item(booster(type).item);
+        game().analytics.buyItem(item);
+        game().analytics.useItem(item);
+    }
+}
+
+void MainGame::onUpdate(double, int)
+{
+    view_->onUpdate();
+    // Under a dialog too, or its buttons would be heard only once it has gone.
+    game().audio.onUpdate();
+}
+
+void MainGame::onDestroy()
+{
+    game().carryover = levelRun().carryover();
+}
+
+void MainGame::pauseSet()
+{
+    ++pausing_dialogs_;
+    view_->run().pauseSet();
+}
+
+void MainGame::pauseUnset()
+{
+    pausing_dialogs_ = std::max(pausing_dialogs_ - 1, 0);
+    if (pausing_dialogs_ == 0)
+        view_->run().pauseUnset();
+}
+
+bool MainGame::onKeyReleased(Key key)
+{
+    if (key == Key::back)
+        openPausePanel();
+    return true;
+}
+
+void MainGame::openPausePanel()
+{
+    if (levelRun().game_running())
+        scene().pause("PausePanel", {.arguments = PauseArgs{level_id(), levelRun().game_mode(), args_.activity_mode,
+                                                            args_.activity_round}});
+}
+
+void MainGame::openGoalBanner()
+{
+    scene().add("TargerPanel", {.arguments = TargerArgs{levelRun().game_mode()}});
+}
+
+void MainGame::onGameStart() {}
+
+int MainGame::guide_step() const
+{
+    return 0;
+}
+
+void MainGame::openPropBuy(PropType prop)
+{
+    scene().add("PropBuyPanel", {.arguments = PropBuyArgs{prop}});
+}
+
+void MainGame::spendProp(PropType prop)
+{
+    game().record.user_prop_change(prop, -1);
+    game().analytics.useItem(fmt::format("prop_{:02}", static_cast<int>(prop)));
+}
+
+void MainGame::offerContinue(int)
+{
+    const auto resume = guard([this](rules::Remedy remedy) { view_->run().onGameRemedy(remedy); });
+    scene().add("RemedyPanel", {.arguments = RemedyArgs{levelRun().game_mode(), resume}});
+}
+
+void MainGame::openResult(const rules::RunResult& result)
+{
+    engine().audio().stopMusic();
+    main_ui_->setVisible(false);
+
+    const bool contest = levelRun().game_mode() == game_mode_activityA;
+    if (contest)
+        scene().add("SettlementPanel");
+    else if (result.won)
+        scene().add("WinPanel", {.arguments = WinArgs{level_id(), result.score, result.star}, .zorder = result_z});
+    else
+        scene().add("LosePanel", {.arguments = LevelArgs{level_id()}, .zorder = result_z});
+
+    if (contest || result.won)
+        game().analytics.finishLevel(analyticsName());
+    else
+        game().analytics.failLevel(analyticsName());
+}
+
+} // namespace zizovu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerPlayScreens(ScreenRegistry& classes);
+
+} // namespace zizovu
