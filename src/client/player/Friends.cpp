@@ -76,4 +76,29 @@ bool Friends::remove_local_friend(UserId user_id)
     return std::erase_if(rows_, [user_id](const auto& row) { return row.user_id == user_id; }) > 0;
 }
 
+void Friends::add(const std::string& find_key, std::function<void(bool)> on_done)
+{
+    const auto& account = player_.account;
+    const auto on_reply = [this, on_done = std::move(on_done)](int result, const Json& reply) {
+        if (const auto msg = json::text(reply, "msg"))
+            player_.showNotice({*msg});
+        on_done(result > 0);
+    };
+    player_.link.httpPost(
+        account.request("addFrient", {{"user_name", account.get_user_name()}, {"find_key", find_key}}), on_reply);
+}
+
+void Friends::accept(const MessageRow& request)
+{
+    player_.link.httpPost(
+        player_.account.request("acceptFriend", {{"aim_id", request.send_id}, {"msg_id", request.msg_id}}));
+    player_.messages.remove_local_message(request.msg_id);
+}
+
+void Friends::remove(UserId user_id)
+{
+    player_.link.httpPost(player_.account.request("removeFriend", {{"aim_id", user_id}}));
+    remove_local_friend(user_id);
+}
+
 } // namespace zizovu

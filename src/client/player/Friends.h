@@ -2,11 +2,13 @@
 
 #include "client/player/User.h"
 
+#include <functional>
 #include <vector>
 
 namespace zizovu {
 
 class Player;
+struct MessageRow;
 
 struct FriendRow {
     /// None in a guest's own row.
@@ -35,6 +37,12 @@ public:
     bool reset_self_friend();
     void onOwnIconChanged();
     bool remove_local_friend(UserId user_id);
+
+    /// Sends a friend request to the player with that id. The server's answer is shown, whatever it is.
+    void add(const std::string& find_key, std::function<void(bool sent)> on_done);
+    /// Both hold at once, whatever the server answers.
+    void accept(const MessageRow& request);
+    void remove(UserId user_id);
 
 private:
     void onLoaded(const Json& friend_list);

@@ -14,8 +14,11 @@
 #include "client/player/Pets.h"
 #include "client/player/PlayerListener.h"
 #include "client/player/Purchases.h"
+#include "client/player/Rankings.h"
+#include "client/player/Recommendation.h"
 #include "client/player/Record.h"
 #include "client/player/Reminders.h"
+#include "client/player/ServiceChat.h"
 #include "rules/LevelCatalogue.h"
 #include "rules/RunSetup.h"
 
@@ -42,6 +45,9 @@ public:
     Account account;
     Messages messages;
     Friends friends;
+    Rankings rankings{*this};
+    ServiceChat service_chat{*this};
+    Recommendation recommendation{*this};
     Purchases purchases;
     Eggs eggs;
     Notifications notifications;

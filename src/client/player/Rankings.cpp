@@ -1,0 +1,94 @@
+#include "client/player/Rankings.h"
+
+#include "client/player/Player.h"
+
+#include <algorithm>
+
+namespace zizovu {
+namespace {
+
+std::string levelRankingTag(RankingScope scope, int level_id)
+{
+    return fmt::format("ranking_{}_{}", scope == RankingScope::world ? "world" : "friends", level_id);
+}
+
+RankingList readRankingList(const Json& reply)
+{
+    RankingList list{.user_count = json::integer(reply, "user_count").value_or(0)};
+    for (const auto& row : json::list(reply, "ranking_datas"))
+        if (row.is_object())
+            list.rows.push_back(RankingRow::read(row));
+    return list;
+}
+
+} // namespace
+
+RankingRow RankingRow::read(const Json& row)
+{
+    return {.user_id = json::int64(row, "user_id").value_or(0),
+            .user_name = json::text(row, "user_name"),
+            .icon_id = readIcon(row),
+            .score = json::integer(row, "score").value_or(0),
+            .medal = json::integer(row, "medal").value_or(0),
+            .count = json::integer(row, "count").value_or(0)};
+}
+
+bool self_top_sort(std::vector<RankingRow>& rows, UserId own_id)
+{
+    if (rows.size() < 2)
+        return false;
+    std::ranges::stable_sort(rows, std::greater{}, [](const auto& row) { return std::pair(row.score, row.medal); });
+    for (int rank = 0; auto& row : rows)
+        row.index = ++rank;
+    std::stable_partition(rows.begin(), rows.end(), [own_id](const auto& row) { return row.user_id == own_id; });
+    return true;
+}
+
+const RankingList* Rankings::cached(RankingScope scope, const RankingKey& key) const
+{
+    const auto found = lists_.find({scope, key});
+    return found == lists_.end() ? nullptr : &found->second;
+}
+
+void Rankings::fetch(RankingScope scope, RankingKey key, const Json& request, std::string tag, OnList on_list)
+{
+    const auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int result,
+                                                                                            const Json& reply) {
+        const auto list = readRankingList(reply);
+        if (result > 0)
+            lists_[{scope, key}] = list;
+        on_list(list);
+    };
+    player_.link.httpPost(request, on_reply, std::move(tag));
+}
+
+void Rankings::fetchLevel(RankingScope scope, int level_id, OnList on_list)
+{
+    const auto* act = scope == RankingScope::world ? "getWorldRanking" : "getFriendRanking";
+    fetch(scope, level_id, player_.account.request(act, {{"level_id", level_id}}), levelRankingTag(scope, level_id),
+          std::move(on_list));
+}
+
+void Rankings::cancelLevel(int level_id)
+{
+    for (const auto scope : {RankingScope::friends, RankingScope::world})
+        player_.link.cancel_network_tag(levelRankingTag(scope, level_id));
+}
+
+std::vector<RankingRow> Rankings::withOwnRow(std::vector<RankingRow> rows, RankingRow own) const
+{
+    const auto own_id = player_.account.get_user_id();
+    if (!own_id)
+        return rows;
+    own.user_id = *own_id;
+    own.user_name = "自己";
+    own.icon_id = player_.account.get_user_icon();
+    if (const auto listed = std::ranges::find(rows, *own_id, &RankingRow::user_id); listed != rows.end())
+        *listed = std::move(own);
+    else
+        rows.push_back(std::move(own));
+    self_top_sort(rows, *own_id);
+    return rows;
+}
+
+} // namespace zizovu

@@ -1,0 +1,66 @@
+#include "client/player/Recommendation.h"
+
+#include "client/player/Player.h"
+#include "core/Text.h"
+
+namespace zizovu {
+namespace {
+
+constexpr auto recommend_tag = "recommend";
+
+} // namespace
+
+bool Recommendation::isLoading() const
+{
+    return player_.link.check_network_tag(recommend_tag);
+}
+
+void Recommendation::fetch(std::function<void()> on_done)
+{
+    const auto on_reply = [this, on_done = std::move(on_done)](int result, const Json& reply) {
+        if (result > 0) {
+            items_ = readItems(json::text(reply, "codeStr").value_or(""));
+            writeResources(json::list(reply, "resList"));
+        }
+        on_done();
+    };
+    player_.link.httpPost({{"act", "recommend"}}, on_reply, recommend_tag);
+}
+
+std::vector<RecommendItem> Recommendation::readItems(std::string_view codeStr) const
+{
+    std::string error = "the recommendation holds no list of items";
+    const auto content = json::parse(codeStr, &error);
+    if (!json::field(content, "items").is_array())
+        player_.log.cclog("err:%s", error);
+
+    std::vector<RecommendItem> items;
+    for (const auto& item : json::list(content, "items"))
+        if (item.is_object())
+            items.push_back({.title = json::text(item, "title").value_or(""),
+                             .text = json::text(item, "text").value_or(""),
+                             .picture = resourcePath(json::text(item, "picture"))});
+    return items;
+}
+
+void Recommendation::writeResources(const Json& resList) const
+{
+    for (const auto& resource : resList) {
+        const auto file = resourcePath(json::text(resource, "file"));
+        const auto bytes = base64Decode(json::text(resource, "fileData").value_or(""));
+        if (file.empty() || !bytes || bytes->empty())
+            continue;
+        std::error_code error;
+        create_directories(file.parent_path(), error);
+        if ((error = writeFileWhole(file, *bytes)))
+            player_.log.cclog("cannot write %s: %s", file.string(), error.message());
+    }
+}
+
+Path Recommendation::resourcePath(const std::optional<std::string>& name) const
+{
+    const bool plain = name && staysInside(*name) && name->find_first_of("/\\") == std::string::npos;
+    return plain ? player_.writePath / "recommend" / *name : Path{};
+}
+
+} // namespace zizovu
