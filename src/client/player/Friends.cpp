@@ -7,7 +7,7 @@
 namespace zizovu {
 namespace {
 
-constexpr auto load_tag = "user_friend";
+constexpr auto friends_tag = "user_friend";
 
 } // namespace
 
@@ -22,7 +22,7 @@ FriendRow FriendRow::read(const Json& row)
 
 void Friends::updata_user_friends()
 {
-    if (!player_.account.user_is_login() || player_.link.check_network_tag(load_tag))
+    if (!player_.account.user_is_login() || player_.link.check_network_tag(friends_tag))
         return;
     player_.log.cclog("正在更新好友");
     const auto on_reply = [this](int result, const Json& reply) {
@@ -31,7 +31,7 @@ void Friends::updata_user_friends()
         else
             reset_self_friend();
     };
-    player_.link.httpPost(player_.account.request("getFriendList"), on_reply, load_tag);
+    player_.link.httpPost(player_.account.request("getFriendList"), on_reply, friends_tag);
 }
 
 void Friends::onLoaded(const Json& friend_list)

@@ -7,7 +7,7 @@
 namespace zizovu {
 namespace {
 
-constexpr auto load_tag = "user_message";
+constexpr auto messages_tag = "user_message";
 
 } // namespace
 
@@ -29,7 +29,7 @@ Messages::Messages(Player& player) : player_(player)
 
 bool Messages::updata_user_message(bool full)
 {
-    if (!player_.account.user_is_login() || player_.link.check_network_tag(load_tag))
+    if (!player_.account.user_is_login() || player_.link.check_network_tag(messages_tag))
         return false;
     player_.log.cclog("正在更新消息");
     auto request = player_.account.request("getMessage");
@@ -39,7 +39,7 @@ bool Messages::updata_user_message(bool full)
         if (const auto& msg_list = json::field(reply, "msg_list"); result > 0 && msg_list.is_array())
             onLoaded(msg_list, full);
     };
-    player_.link.httpPost(request, on_reply, load_tag);
+    player_.link.httpPost(request, on_reply, messages_tag);
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace zizovu {
 namespace {
 
-constexpr std::string_view file_name = "pay_recodes";
+constexpr std::string_view orders_file = "pay_recodes";
 
 constexpr std::pair<const char*, const char*> fields_from_result[] = {
     {"pay_code", "payCode"}, {"pay_count", "payCount"},    {"trade_id", "tradeID"},
@@ -18,13 +18,13 @@ constexpr std::pair<const char*, const char*> fields_from_result[] = {
 
 PendingOrders::PendingOrders(FileStore& files) : files_(files)
 {
-    const auto text = files_.loadFileData(file_name);
+    const auto text = files_.loadFileData(orders_file);
     const auto stored = json::parse(text);
     if (stored.is_array())
         std::ranges::copy_if(stored, std::back_inserter(orders_), &Json::is_object);
     if (text == "null" || (stored.is_array() && stored.size() == orders_.size()))
         return;
-    files_.keepDamaged(file_name);
+    files_.keepDamaged(orders_file);
     if (!empty())
         write();
 }
@@ -52,7 +52,7 @@ void PendingOrders::acknowledge(const Json& order)
 
 void PendingOrders::write()
 {
-    files_.saveFileData(file_name, json::dump(orders_));
+    files_.saveFileData(orders_file, json::dump(orders_));
 }
 
 } // namespace zizovu

@@ -5,7 +5,7 @@
 namespace zizovu {
 namespace {
 
-constexpr std::string_view file_name = "user_data";
+constexpr std::string_view record_file = "user_data";
 constexpr int frames_between_uploads = 600;
 
 } // namespace
@@ -31,7 +31,7 @@ void StoredRecord::write()
     if (!loaded_)
         return;
     write_mark_ = false;
-    if (player_.files.saveFileData(file_name, json::dump(toJson())))
+    if (player_.files.saveFileData(record_file, json::dump(toJson())))
         player_.log.cclog("action to save");
 }
 
@@ -47,13 +47,13 @@ void StoredRecord::user_save(Mark mark, std::string_view reason)
 
 std::optional<UserRecord> StoredRecord::readFile()
 {
-    const auto text = player_.files.loadFileData(file_name);
+    const auto text = player_.files.loadFileData(record_file);
     std::string error = "not an object";
     const auto stored = json::parse(text, &error);
     if (stored.is_object())
         return UserRecord::read(stored, player_.clock.now());
     player_.log.cclog("存档读取错误: %s", text.empty() ? "nothing saved" : error);
-    player_.files.keepDamaged(file_name);
+    player_.files.keepDamaged(record_file);
     return std::nullopt;
 }
 

@@ -32,6 +32,7 @@ struct Framework : testing::Test, TestGame {
         scene.classes().add<Listener>("Listener");
         scene.classes().add<Refuser>("Refuser");
         startAt("Listener");
+        seconds(1);
     }
     Listener& listener() { return dynamic_cast<Listener&>(*scene.getCurrentLayer()); }
 };
