@@ -79,7 +79,7 @@ struct Update : testing::Test {
     {
         auto& game = run.game();
         const bool level = game.levels.load_level_of_id(1)->game_step == 99;
-        EXPECT_EQ(game.engine.resources().picture("a_068.png").size.width > 100, level);
+        EXPECT_EQ(game.engine.resources().picture("a_068.png").texels.size.width > 100, level);
         EXPECT_EQ(game.update.get_version(), level ? "1.4" : "1.33");
         return level;
     }
