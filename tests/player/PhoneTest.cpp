@@ -138,9 +138,9 @@ TEST_F(PhoneTest, NotificationsAreTimedByThePowerClockAndTheEggs)
 
     player->record.user_power_change(-3);
     clock.advance(1700);
-    player->eggs = {UserEggs::read(R"({"egg_slot_2_type": 3, "egg_slot_2_end_time": 1000,
-                                       "egg_slot_4_type": 3, "egg_slot_4_end_time": 1250})"_json),
-                    1000};
+    player->eggs.user_eggs = UserEggs::read(R"({"egg_slot_2_type": 3, "egg_slot_2_end_time": 1000,
+                                       "egg_slot_4_type": 3, "egg_slot_4_end_time": 1250})"_json);
+    player->eggs.srv_time = 1000;
     EXPECT_THAT(pushAll(), ElementsAre("addLocalNotication(1, 'power_is_full', '您的体力已恢复满，快来挑战吧', 3700)",
                                        "addLocalNotication(6, 'eggs', '您的高级蛋培育完成,快来孵化宠物吧', 250)"));
 

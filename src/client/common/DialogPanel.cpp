@@ -1,6 +1,7 @@
 #include "client/common/DialogPanel.h"
 
 #include "client/common/DialogChain.h"
+#include "client/common/Navigation.h"
 #include "client/common/Shading.h"
 
 namespace zizovu {
@@ -27,7 +28,7 @@ bool DialogPanel::create(LayerPara& para)
 {
     loadPanel("qvui_dialog", "dialogPanel");
     dialogInit(para);
-    game().link.cancel_network_tag("eggs_panel");
+    game().link.cancel_network_tag(eggs_panel_tag);
     return true;
 }
 

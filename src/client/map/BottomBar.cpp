@@ -1,6 +1,6 @@
 #include "client/map/BottomBar.h"
 
-#include "client/common/Screen.h"
+#include "client/common/Navigation.h"
 
 namespace zizovu {
 namespace {
@@ -39,6 +39,7 @@ void BottomBar::openHatchery()
         return;
     }
     game_.scene.touch_stop(2);
+    dandan_net(game_);
 }
 
 void BottomBar::updateBadges()
@@ -46,6 +47,7 @@ void BottomBar::updateBadges()
     const auto reminded = [this](Reminder key) { return game_.reminders.check_remind(key); };
     setBadge(friendButton_, reminded(Reminder::new_friend) || reminded(Reminder::new_msg));
     setBadge(shopButton_, true);
+    setBadge(dandanButton_, game_.eggs.hasRipeEgg());
     setBadge(petButton_, reminded(Reminder::new_pet));
 }
 

@@ -49,7 +49,7 @@ public:
     ServiceChat service_chat{*this};
     Recommendation recommendation{*this};
     Purchases purchases;
-    Eggs eggs;
+    Eggs eggs{*this};
     Notifications notifications;
     Missions missions{*this};
     Milestones milestones{*this};
