@@ -4,6 +4,7 @@
 #include "client/common/PayWarningPanel.h"
 #include "client/developer/Screens.h"
 #include "client/map/Screens.h"
+#include "client/pets/Screens.h"
 #include "client/play/Screens.h"
 #include "client/title/Screens.h"
 
@@ -17,6 +18,7 @@ void registerScreens(ScreenRegistry& classes)
 
     registerDeveloperScreens(classes);
     registerMapScreens(classes);
+    registerPetScreens(classes);
     registerPlayScreens(classes);
     registerTitleScreens(classes);
 }

@@ -10,14 +10,10 @@ namespace {
 /// Answers the animation that the pet comes out of; null for a type without a picture.
 Armature* reveal(Game& game, int type, std::string_view animation, Vec2 at)
 {
-    auto pet = get_pet_sprite_of_type(game, type, false);
-    if (!pet)
+    if (!popUpPet(game, type, at, 2))
         return nullptr;
-    auto& root = game.scene.root();
-    root.add(std::move(pet), {.at = at, .z = 101, .name = "revealedPet", .scale = 0})
-        .run(sequence(delay(2), scaleTo(0.1, 1.7), scaleTo(0.1, 1.3), delay(1.5), fadeOut(0.5), removeSelf()));
     game.scene.touch_stop(pet_reveal_seconds);
-    return &root.add<Armature>({.at = at, .z = 100}, animation).play().removeWhenDone();
+    return &game.scene.root().add<Armature>({.at = at, .z = 100}, animation).play().removeWhenDone();
 }
 
 } // namespace
@@ -33,6 +29,17 @@ double play_pet_open_egg_anim(Game& game, int type, std::string_view egg_frame)
     if (egg)
         egg->setBonePicture("Layer11", egg_frame);
     return egg ? pet_reveal_seconds : 0;
+}
+
+bool popUpPet(Game& game, int type, Vec2 at, double delay_time)
+{
+    auto pet = get_pet_sprite_of_type(game, type, false);
+    if (!pet)
+        return false;
+    game.scene.root()
+        .add(std::move(pet), {.at = at, .z = 101, .name = "revealedPet", .scale = 0})
+        .run(sequence(delay(delay_time), scaleTo(0.1, 1.7), scaleTo(0.1, 1.3), delay(1.5), fadeOut(0.5), removeSelf()));
+    return true;
 }
 
 } // namespace zizovu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerPetScreens(ScreenRegistry& classes);
+
+} // namespace zizovu
