@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "desktop/BillingPanel.h"
+#include "desktop/HeadPicture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,12 +77,11 @@ void StandInPhone::onFileDropped(const Path& file)
 {
     if (!picker_)
         return;
-    const auto bytes = loadTextFile(file);
-    const bool picked = bytes && game_->engine.resources().pictureFromFile(file);
-    if (!picked)
+    const auto picture = makeHeadPicture(file);
+    if (!picture)
         game_tips(*game_, "无法读取这张图片");
-    std::exchange(picker_,
-                  {})(json::dump(picked ? Json{{"result", 1}, {"imgStr", base64Encode(*bytes)}} : Json{{"result", 0}}));
+    const auto answer = picture ? Json{{"result", 1}, {"imgStr", base64Encode(*picture)}} : Json{{"result", 0}};
+    std::exchange(picker_, {})(json::dump(answer));
 }
 
 void StandInPhone::onLeftForeground()

@@ -1,7 +1,6 @@
 #include "client/common/HeadIcons.h"
 
 #include "client/common/Game.h"
-#include "engine/Clip.h"
 
 namespace zizovu {
 namespace {
@@ -16,19 +15,16 @@ bool isPlainName(std::string_view name)
     return !name.empty() && name.size() <= 100 && name.front() != '.' && std::ranges::all_of(name, plain);
 }
 
-/// Lays the photo over the head, cut to the head's own outline.
+/// Puts the photo's middle square in place of the head's picture.
 bool showPhoto(Sprite& head, const Path& file)
 {
     const auto photo = head.engine().resources().pictureFromFile(file);
     if (!photo)
         return false;
-    const auto centre = head.size().centre();
-    auto outline = head.engine().make<Sprite>(head.picture());
-    outline->apply({.at = centre, .scale = 0.92});
-    head.add<ClipStencil>({}, std::move(outline))
-        .add<Sprite>(
-            {.at = centre, .name = "photo", .scale = head.size().width / std::min(photo.size.width, photo.size.height)},
-            photo);
+    const auto size = head.size();
+    const float side = std::min(photo.size.width, photo.size.height);
+    head.setPicture(photo.part({photo.size.centre() - Size{side, side}.centre(), {side, side}}));
+    head.setSize(size);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <stb_image.h>
+#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 namespace zizovu {
@@ -49,7 +50,17 @@ std::optional<Image> decodeImage(const Path& file)
     return image;
 }
 
-bool savePng(const Log& log, const Image& image, const Path& file)
+Image middleSquare(const Image& image, int max_side)
+{
+    constexpr int channels = sizeof(Image::Pixel);
+    const int side = std::min(image.width, image.height);
+    auto square = Image::blank(std::min(side, max_side), std::min(side, max_side));
+    stbir_resize_uint8(&image.at((image.width - side) / 2, (image.height - side) / 2).r, side, side,
+                       image.width * channels, &square.at(0, 0).r, square.width, square.height, 0, channels);
+    return square;
+}
+
+std::string encodePng(const Image& image)
 {
     std::vector<Image::Pixel> top_first;
     top_first.reserve(image.pixels.size());
@@ -62,7 +73,12 @@ bool savePng(const Log& log, const Image& image, const Path& file)
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
     stbi_write_png_to_func(append, &bytes, image.width, image.height, sizeof(Image::Pixel), top_first.data(), 0);
-    const auto error = writeFileWhole(file, bytes);
+    return bytes;
+}
+
+bool savePng(const Log& log, const Image& image, const Path& file)
+{
+    const auto error = writeFileWhole(file, encodePng(image));
     if (error)
         log.error("%s cannot be written: %s", file.string(), error.message());
     return !error;

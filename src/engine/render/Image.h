@@ -29,6 +29,9 @@ struct Image {
 /// Reads no more than the file's header.
 std::optional<Size> imageSize(const Path& file);
 std::optional<Image> decodeImage(const Path& file);
+/// The largest square about the centre, scaled down if its side is above `max_side`.
+Image middleSquare(const Image& image, int max_side);
+std::string encodePng(const Image& image);
 /// A failure is logged.
 bool savePng(const Log& log, const Image& image, const Path& file);
 

@@ -55,10 +55,10 @@ TEST_F(Common, AnotherPlayersIconCannotLeadOutOfTheTempFolderOrReadAFile)
     const auto sheet = game().paths.findFile("sheets/head_icon.png")->string();
     for (const auto& name : Texts{"../user_data", "..", "/etc/passwd", "file://" + sheet, "absent.jpg"}) {
         EXPECT_EQ(cachedIconPath(game(), name).parent_path(), game().temp_path) << name;
-        stage().add(createUserIcon(game(), 5, name));
+        const auto& head = stage().add(createUserIcon(game(), 5, name));
+        frames(2);
+        EXPECT_EQ(head.shownPicture(), "head_icon_01.png") << name;
     }
-    frames(2);
-    EXPECT_FALSE(shows("photo"));
     EXPECT_TRUE(std::filesystem::is_empty(game().temp_path));
 }
 
