@@ -6,6 +6,7 @@
 #include "client/map/Screens.h"
 #include "client/pets/Screens.h"
 #include "client/play/Screens.h"
+#include "client/social/Screens.h"
 #include "client/title/Screens.h"
 
 namespace zizovu {
@@ -20,6 +21,7 @@ void registerScreens(ScreenRegistry& classes)
     registerMapScreens(classes);
     registerPetScreens(classes);
     registerPlayScreens(classes);
+    registerSocialScreens(classes);
     registerTitleScreens(classes);
 }
 

@@ -36,6 +36,8 @@ protected:
 
     /// Disables the button at its click and closes the dialog.
     void closeOnClick(Node& button, Callback done = {});
+    /// No further dialog of the chain that opened this one will follow it.
+    void endChain() { options_.auto_func = {}; }
     /// Whether the close has begun.
     bool isClosing() const { return closing_; }
 

@@ -36,6 +36,8 @@ bool LevelPanel::create(LayerPara& para)
     showGoal(*level);
     addBooster(panel.find("propItem_01"), prop_type_score);
     addBooster(panel.find("propItem_02"), level->game_mode == game_mode_score ? prop_type_time : prop_type_step);
+    rankingPanel_ = dynamic_cast<DialogPanel*>(
+        scene().add("RankingPanel", {.arguments = LevelArgs{level_id}, .indie_add = true, .zorder = 11}));
     return true;
 }
 

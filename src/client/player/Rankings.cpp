@@ -40,7 +40,8 @@ bool self_top_sort(std::vector<RankingRow>& rows, UserId own_id)
     std::ranges::stable_sort(rows, std::greater{}, [](const auto& row) { return std::pair(row.score, row.medal); });
     for (int rank = 0; auto& row : rows)
         row.index = ++rank;
-    std::stable_partition(rows.begin(), rows.end(), [own_id](const auto& row) { return row.user_id == own_id; });
+    if (const auto own = std::ranges::find(rows, own_id, &RankingRow::user_id); own != rows.end())
+        std::rotate(rows.begin(), own, own + 1);
     return true;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/common/TagPanel.h"
+
+namespace zizovu {
+
+/// The best scores of a level, among friends and in the world, below the dialog before that level. Takes `LevelArgs`.
+class RankingPanel : public TagPanel {
+public:
+    using TagPanel::TagPanel;
+    bool create(LayerPara& para) override;
+
+private:
+    void onDestroy() override;
+    void onReset(Layout& layout, int index) override;
+
+    void addFigures();
+    double slideIn();
+    double slideOut();
+    void requestRanking(Layout& layout, RankingScope scope);
+    void resetRanking(Layout& layout, const RankingList& list);
+
+    int level_id_ = 0;
+    std::set<int> tabs_set_up_;
+    Node* figure_ = nullptr;
+    Node* pet_ = nullptr;
+};
+
+} // namespace zizovu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerSocialScreens(ScreenRegistry& classes);
+
+} // namespace zizovu
