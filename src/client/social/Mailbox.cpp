@@ -8,6 +8,7 @@ namespace zizovu {
 namespace {
 
 constexpr float mail_item_pitch = 60;
+constexpr float widest_mail_count = 66;
 constexpr float mail_text_margin = 12;
 
 /// Makes the row tall enough for its text, which stands above the items if there are any.
@@ -76,11 +77,13 @@ void Mailbox::addItemIcons(Node& itemLayer, std::string_view award_str)
 {
     const auto items = awardItems(award_str);
     const int count = static_cast<int>(items.size());
-    for (int index = 1; index <= count; ++index)
-        itemLayer.add(get_award_icon(game_, items[index - 1], AwardStyle::beside),
-                      {.at = {mail_item_pitch * (index - 0.5), itemLayer.size().height / 2},
-                       .z = count - index + 2,
-                       .scale = 0.5});
+    for (int index = 1; index <= count; ++index) {
+        const Vec2 place{mail_item_pitch * (index - 0.5), itemLayer.size().height / 2};
+        auto& icon = itemLayer.add(get_award_icon(game_, items[index - 1], AwardStyle::beside),
+                                   {.at = place, .z = count - index + 2, .scale = 0.5});
+        auto& label = icon.find<Label>("label");
+        label.setScale(std::min(widest_mail_count / label.size().width, 1.F));
+    }
 
     // The last count stands out beyond its icon's place.
     const float needed = mail_item_pitch * (static_cast<float>(count) + 0.25F);

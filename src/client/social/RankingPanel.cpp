@@ -40,12 +40,19 @@ bool RankingPanel::create(LayerPara& para)
     resetCloseFunc([this](Node&) { return slideOut(); });
     modal = false;
     dialogInit(para);
+    run(everyStep([this] { leaveWithScreen(); }));
     return true;
 }
 
 void RankingPanel::onDestroy()
 {
     game().rankings.cancelLevel(level_id_);
+}
+
+void RankingPanel::leaveWithScreen()
+{
+    if (!parentLayer() && !isClosing())
+        destroy();
 }
 
 void RankingPanel::addFigures()

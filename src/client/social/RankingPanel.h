@@ -14,6 +14,8 @@ private:
     void onDestroy() override;
     void onReset(Layout& layout, int index) override;
 
+    /// It stands on the main scene, and nobody closes it when its opener goes with the map.
+    void leaveWithScreen();
     void addFigures();
     double slideIn();
     double slideOut();

@@ -1,0 +1,216 @@
+#include "tests/client/social/Town.h"
+#include "tests/support/RawServer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zizovu {
+namespace {
+
+class Friendship : public Town {
+protected:
+    Friendship()
+    {
+        startOnMap(ann);
+        startOnMap(bob);
+    }
+
+    void askBob()
+    {
+        ann.press("friendButton");
+        ann.press("tag_02");
+        write(ann, "00000000002");
+        ann.press("addBtn");
+        heartbeat(bob);
+        bob.press("friendButton");
+    }
+
+    static Texts ranking(TestGame& game)
+    {
+        return rowsOf(game, "showList", {"rankImage", "indexLabel", "nameLabel", "scoreLabel"});
+    }
+
+    TestGame ann{resident("ann")};
+    TestGame bob{resident("bob")};
+};
+
+TEST_F(Friendship, TwoPlayersMeetOnTheMapAndInBothRankingsAndPart)
+{
+    askBob();
+    EXPECT_EQ(ann.toasts(), Texts{"好友请求已发送"});
+    EXPECT_EQ(ann.node("input").shownText(), "");
+    EXPECT_TRUE(bob.shows("tag_03/redDot"));
+    bob.press("tag_03");
+    EXPECT_EQ(rowsOf(bob, "mailList", {"msgLabel"}), Texts{"玩家1 想和你成为朋友!"});
+    bob.press("actionBtn");
+    EXPECT_TRUE(bob.shows("newsLabel"));
+    EXPECT_EQ(sent(bob, "removeMessage"), 0);
+
+    for (auto [game, score] : {std::pair{&ann, 900}, {&bob, 1200}}) {
+        game->game().record.user_save_level_recode(1, score, 1);
+        game->game().account.user_level_upload(1, score, 1);
+        game->press("FriendPanel/closeBtn");
+        heartbeat(*game);
+        int heads = 0;
+        game->node("friends_01").walk([&](const Node& part) { heads += part.shownPicture().starts_with("head_icon"); });
+        EXPECT_EQ(heads, 2);
+    }
+
+    ann.open("LevelPanel", 1);
+    ann.seconds(1);
+    const Texts both{"a_064.png 自己 900", "a_063.png 玩家2 1200"};
+    EXPECT_EQ(ranking(ann), both);
+    ann.press("RankingPanel/tag_01");
+    EXPECT_EQ(ranking(ann), both);
+    ann.press("levelPanel/closeBtn", 1.5);
+    EXPECT_EQ(ann.dialogs(), Texts{});
+
+    ann.press("friendButton");
+    bob.press("friendButton");
+    bob.press("removeImage");
+    ann.press("removeImage");
+    ann.press("friendList/removeBtn");
+    ann.press("tag_02");
+    ann.press("tag_01");
+    EXPECT_EQ(rowsOf(ann, "friendList", {"nameLabel"}), Texts{"自己"});
+
+    EXPECT_EQ(rowsOf(bob, "friendList", {"nameLabel"}).size(), 2);
+    heartbeat(bob);
+    EXPECT_EQ(rowsOf(bob, "friendList", {"nameLabel"}), Texts{"自己"});
+    EXPECT_FALSE(bob.shows("cancelImage"));
+}
+
+TEST_F(Friendship, ARefusedRequestKeepsItsTextAndADeclinedOneMakesNoFriends)
+{
+    askBob();
+    bob.press("tag_03");
+    bob.press("cancelBtn");
+    EXPECT_EQ(sent(bob, "removeMessage"), 1);
+    heartbeat(ann);
+    EXPECT_EQ(ann.game().friends.get_user_friends().size(), 1);
+
+    ann.toasts();
+    ann.press("addBtn");
+    write(ann, "77");
+    ann.press("addBtn");
+    ann.press("addBtn");
+    EXPECT_EQ(ann.toasts(), (Texts{"请输入查找ID", "没有找到该玩家", "没有找到该玩家"}));
+    EXPECT_EQ(ann.node("input").shownText(), "77");
+}
+
+TEST_F(Friendship, AMailIsGrantedWhenTheServerAgreesEvenIfTheDialogHasGone)
+{
+    keeper().sendMail(1, "补偿", "1_2_50;2_3_1");
+    keeper().sendMail(1, "再送", "1_2_7");
+    ann.press("friendButton");
+    ann.press("tag_03");
+    heartbeat(ann);
+    EXPECT_EQ(rowsOf(ann, "mailList", {"msgLabel"}), (Texts{"系统:补偿", "系统:再送"}));
+
+    auto& record = ann.game().record;
+    const int money = record.user_money_get();
+    const int bottles = record.user_prop_get(3);
+    ann.tap(ann.node("mailList").find("getBtn"));
+    ann.game().scene.findDialog("FriendPanel")->destroy();
+    ann.seconds(1);
+    EXPECT_EQ(record.user_money_get(), money + 50);
+    EXPECT_EQ(record.user_prop_get(3), bottles + 1);
+    EXPECT_EQ(ann.toasts(), Texts{"领取成功"});
+
+    stopServer();
+    ann.open("FriendPanel");
+    ann.seconds(1);
+    ann.press("tag_03");
+    ann.press("getBtn");
+    EXPECT_EQ(record.user_money_get(), money + 50);
+    EXPECT_TRUE(ann.shows("newsLabel"));
+}
+
+TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
+{
+    const auto visit = [&](int level_id, double seconds) {
+        ann.open("RankingPanel", level_id);
+        ann.seconds(seconds);
+        const auto rows = ranking(ann);
+        ann.game().scene.findDialog("RankingPanel")->destroy();
+        ann.seconds(1);
+        return rows;
+    };
+    bob.game().account.user_level_upload(2, 500, 1);
+    bob.seconds(0.1);
+    ann.seen().requests.clear();
+
+    visit(2, 0.7);
+    EXPECT_EQ(sent(ann, "getWorldRanking"), 0);
+    EXPECT_EQ(visit(2, 1), (Texts{"a_064.png 自己 0", "a_063.png 玩家2 500"}));
+    ann.game().record.user_save_level_recode(2, 600, 1);
+    EXPECT_EQ(visit(2, 1), (Texts{"a_063.png 自己 600", "a_064.png 玩家2 500"}));
+    EXPECT_EQ(sent(ann, "getWorldRanking"), 1);
+
+    stopServer();
+    EXPECT_EQ(visit(3, 1), Texts{"a_063.png 自己 0"});
+    visit(3, 1);
+    EXPECT_EQ(sent(ann, "getWorldRanking"), 3);
+}
+
+TEST(RankingOrder, GoesByScoreThenMedalsAndKeepsTheOwnRankOnTop)
+{
+    std::vector<RankingRow> rows{{.user_id = 1, .score = 5},
+                                 {.user_id = 2, .score = 9, .medal = 1},
+                                 {.user_id = 3, .score = 7},
+                                 {.user_id = 4, .score = 9, .medal = 2}};
+    ASSERT_TRUE(self_top_sort(rows, 3));
+    Texts order;
+    for (const auto& row : rows)
+        order.push_back(fmt::format("{}#{}", row.user_id, row.index.value_or(0)));
+    EXPECT_EQ(order, (Texts{"3#3", "4#1", "2#2", "1#4"}));
+}
+
+TEST_F(Town, TheFriendListEndsAtThirtyRows)
+{
+    auto friend_list = Json::array();
+    for (int user_id = 2; user_id <= 45; ++user_id)
+        friend_list.push_back({{"user_id", user_id}, {"star", 100 - user_id}});
+    const RawServer server(RawServer::reply(Json{{"result", 1}, {"user_id", 1}, {"friend_list", friend_list}}.dump()));
+    TestGame game({.server = server.address()});
+    game.open("FriendPanel");
+    game.waitForDialog("FriendPanel");
+    const auto rows = rowsOf(game, "friendList", {"indexLabel", "starLabel"});
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows.back(), "30 69");
+}
+
+TEST_F(Town, AGuestIsToldWhatNeedsAServer)
+{
+    TestGame guest({.server = "none"});
+    startOnMap(guest);
+    guest.press("friendButton");
+    guest.press("removeImage");
+    EXPECT_FALSE(guest.shows("cancelImage"));
+    guest.press("friendList/nameLabel", 1.5);
+    EXPECT_EQ(guest.dialogs(), Texts{"SetPanel"});
+    EXPECT_EQ(guest.text("userInfo"), "游客我的ID:无");
+    guest.press("iconLayer/icon");
+    EXPECT_FALSE(guest.shows("iconLayer/selectLayer"));
+
+    guest.press("addFriednBtn");
+    guest.press("addBtn");
+    EXPECT_EQ(guest.toasts(), (Texts{"不能删除自己.", "好友添加需要联网"}));
+    guest.press("FriendPanel/closeBtn");
+
+    guest.open("LevelPanel", 1);
+    guest.seconds(1);
+    EXPECT_TRUE(guest.shows("netLabel"));
+    guest.press("RankingPanel/tag_01");
+    EXPECT_TRUE(guest.shows("netLabel"));
+
+    guest.open("ServicePanel");
+    guest.seconds(1);
+    EXPECT_EQ(guest.dialogs(), Texts{});
+    write(guest, "有人吗");
+    guest.press("sendBtn");
+    EXPECT_EQ(rowsOf(guest, "msgList", {}), Texts{});
+    EXPECT_EQ(guest.seen().requests, Texts{});
+}
+
+} // namespace
+} // namespace zizovu
