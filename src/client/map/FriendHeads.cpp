@@ -24,7 +24,8 @@ std::vector<FriendRow> friendsOn(const Game& game, int level_id)
 
 void FriendHeads::refresh(Game& game, const LevelList& level_list)
 {
-    if (std::exchange(friend_index_, game.friends.version()) == game.friends.version())
+    const std::pair index(game.friends.version(), game.friends.get_user_friends().size());
+    if (std::exchange(friend_index_, index) == index)
         return;
 
     removeAllChildren();

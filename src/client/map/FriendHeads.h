@@ -21,7 +21,8 @@ public:
     void forget() { friend_index_.reset(); }
 
 private:
-    std::optional<int> friend_index_;
+    /// The list's version and length; removing a friend changes only the length.
+    std::optional<std::pair<int, std::size_t>> friend_index_;
 };
 
 } // namespace zizovu

@@ -24,6 +24,13 @@ protected:
         bob.press("friendButton");
     }
 
+    static int headsOnMap(TestGame& game)
+    {
+        int heads = 0;
+        game.node("friends_01").walk([&](const Node& part) { heads += part.shownPicture().starts_with("head_icon"); });
+        return heads;
+    }
+
     static Texts ranking(TestGame& game)
     {
         return rowsOf(game, "showList", {"rankImage", "indexLabel", "nameLabel", "scoreLabel"});
@@ -50,9 +57,7 @@ TEST_F(Friendship, TwoPlayersMeetOnTheMapAndInBothRankingsAndPart)
         game->game().account.user_level_upload(1, score, 1);
         game->press("FriendPanel/closeBtn");
         heartbeat(*game);
-        int heads = 0;
-        game->node("friends_01").walk([&](const Node& part) { heads += part.shownPicture().starts_with("head_icon"); });
-        EXPECT_EQ(heads, 2);
+        EXPECT_EQ(headsOnMap(*game), 2);
     }
 
     ann.open("LevelPanel", 1);
@@ -72,6 +77,7 @@ TEST_F(Friendship, TwoPlayersMeetOnTheMapAndInBothRankingsAndPart)
     ann.press("tag_02");
     ann.press("tag_01");
     EXPECT_EQ(rowsOf(ann, "friendList", {"nameLabel"}), Texts{"自己"});
+    EXPECT_EQ(headsOnMap(ann), 1);
 
     EXPECT_EQ(rowsOf(bob, "friendList", {"nameLabel"}).size(), 2);
     heartbeat(bob);
