@@ -17,7 +17,7 @@ namespace zizovu::bench {
 namespace {
 
 constexpr int client_count = 32;
-constexpr int rounds = 100;
+constexpr int starts = 100;
 constexpr int ranked_players = 100;
 constexpr int starts = 15;
 
@@ -60,7 +60,7 @@ constexpr int requests_per_round = 3;
 void play(Link& link, int user)
 {
     Json record = {{"level", 85}, {"star", 255}, {"level_recodes", std::vector(85, std::array{123456, 3, 12})}};
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < starts; ++round) {
         record["money"] = round;
         link.send({{"act", "updataEvent"}, {"user_id", user}});
         link.send({{"act", "getWorldRanking"}, {"user_id", user}, {"level_id", 1}});
@@ -100,7 +100,7 @@ void measureLoad(const Clock& clock, const Log& log)
             clients.emplace_back(play, std::ref(link), user);
     });
     report("heartbeats, rankings and uploads from 32 clients",
-           client_count * rounds * requests_per_round * 1000 / milliseconds, "a second");
+           client_count * starts * requests_per_round * 1000 / milliseconds, "a second");
     report("failed requests", link.errors());
 }
 
