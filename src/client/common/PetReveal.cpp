@@ -7,6 +7,9 @@
 namespace zizovu {
 namespace {
 
+/// A pet's picture is made for a grid cell, and would be lost on the whole screen.
+constexpr float close_up = 1.5;
+
 /// Answers the animation that the pet comes out of; null for a type without a picture.
 Armature* reveal(Game& game, int type, std::string_view animation, Vec2 at)
 {
@@ -38,7 +41,8 @@ bool popUpPet(Game& game, int type, Vec2 at, double delay_time)
         return false;
     game.scene.root()
         .add(std::move(pet), {.at = at, .z = 101, .name = "revealedPet", .scale = 0})
-        .run(sequence(delay(delay_time), scaleTo(0.1, 1.7), scaleTo(0.1, 1.3), delay(1.5), fadeOut(0.5), removeSelf()));
+        .run(sequence(delay(delay_time), scaleTo(0.1, 1.7F * close_up), scaleTo(0.1, 1.3F * close_up), delay(1.5),
+                      fadeOut(0.5), removeSelf()));
     return true;
 }
 

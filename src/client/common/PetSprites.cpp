@@ -13,7 +13,7 @@ std::unique_ptr<Sprite> get_pet_sprite(Engine& engine, const PetData& data, bool
 {
     auto sprite = engine.make<Sprite>(data.img);
     if (auto badge = with_level ? get_lv_sprite(engine, data.lv) : nullptr)
-        sprite->add(std::move(badge), {.at = {40, 10}, .name = "lvImage"});
+        sprite->add(std::move(badge), {.at = {56, 10}, .name = "lvImage"});
     return sprite;
 }
 

@@ -12,12 +12,13 @@ constexpr auto upgrade_button = "Button_2_0";
 constexpr auto speed_up_button = "Button_2";
 constexpr auto hatch_button = "Button_2_1_2";
 constexpr double pet_name_delay = 2;
+constexpr Vec2 pet_name_place{winSize.width / 2, 372};
 
 void revealFromEgg(Game& game, int pet_type, std::string_view egg_picture)
 {
     play_pet_open_egg_anim(game, pet_type, egg_picture);
     if (const auto* pet = game.pets.get_pet_data(pet_type))
-        game.scene.waitAction([&game, pet] { game_tips(game, pet->name); }, pet_name_delay);
+        game.scene.waitAction([&game, pet] { game_tips(game, pet->name, {.at = pet_name_place}); }, pet_name_delay);
 }
 
 void setLive(Button& button, bool live)

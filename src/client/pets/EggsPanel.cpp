@@ -1,5 +1,6 @@
 #include "client/pets/EggsPanel.h"
 
+#include "client/common/Navigation.h"
 #include "client/pets/EggsDoListPanel.h"
 #include "client/pets/EggsLvUpPanel.h"
 
@@ -8,7 +9,9 @@ namespace zizovu {
 bool EggsPanel::create(LayerPara& para)
 {
     auto& panel = loadPanel("dadanui_1", "Image_1");
-    para.io_event = para.bk_bg = true;
+    para.io_event = true;
+    // The map dims itself, and leaves in view the diamonds that are spent here.
+    para.bk_bg = !dynamic_cast<MenuScreen*>(scene().getCurrentLayer());
     dialogInit(para);
 
     auto& eggs = game().eggs;
