@@ -148,6 +148,7 @@ TEST(Hatchery, NothingIsSentThatWasNotPaidFor)
 {
     for (const bool short_at_confirmation : {false, true}) {
         HatcheryGame test;
+        test.game().scene.classes().add<DialogPanel>("LimitGiftPanel");
         test.openEgg();
         test.setMoney(short_at_confirmation ? 5 : 4);
         test.press(speed_up);
