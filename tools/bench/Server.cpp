@@ -17,9 +17,9 @@ namespace zizovu::bench {
 namespace {
 
 constexpr int client_count = 32;
-constexpr int starts = 100;
+constexpr int rounds_per_client = 100;
 constexpr int ranked_players = 100;
-constexpr int starts = 15;
+constexpr int rounds_per_client = 15;
 
 /// Sends enciphered requests, as the game does, and counts those that fail.
 class Link {
@@ -60,7 +60,7 @@ constexpr int requests_per_round = 3;
 void play(Link& link, int user)
 {
     Json record = {{"level", 85}, {"star", 255}, {"level_recodes", std::vector(85, std::array{123456, 3, 12})}};
-    for (int round = 0; round < starts; ++round) {
+    for (int round = 0; round < rounds_per_client; ++round) {
         record["money"] = round;
         link.send({{"act", "updataEvent"}, {"user_id", user}});
         link.send({{"act", "getWorldRanking"}, {"user_id", user}, {"level_id", 1}});
@@ -75,7 +75,7 @@ void play(Link& link, int user)
 void measureStart(const Clock& clock, const Log& log)
 {
     std::vector<double> first, later, stop;
-    for (int i = 0; i < starts; ++i) {
+    for (int i = 0; i < rounds_per_client; ++i) {
         const TempFolder data;
         std::optional<server::Server> server;
         const auto start = [&] { server.emplace(server::Options{.data = data.path()}, clock, log); };
@@ -100,7 +100,7 @@ void measureLoad(const Clock& clock, const Log& log)
             clients.emplace_back(play, std::ref(link), user);
     });
     report("heartbeats, rankings and uploads from 32 clients",
-           client_count * starts * requests_per_round * 1000 / milliseconds, "a second");
+           client_count * rounds_per_client * requests_per_round * 1000 / milliseconds, "a second");
     report("failed requests", link.errors());
 }
 
