@@ -10,7 +10,6 @@
 namespace zizovu {
 namespace {
 
-constexpr Vec2 pet_score_point{400, 130};
 constexpr Color blast_gloom = rgb(0x2d2b2e);
 
 BoardView& addBoard(Node& gameLayer, const rules::Chessboard& board)
@@ -54,7 +53,6 @@ void LevelView::withView(const Cell& cell, const std::function<void(CellView&)>&
 
 void LevelView::introStarted()
 {
-    // The pet must be found at its place, before the timeline moves the HUD off the screen.
     stage_.overlay.add<GiftIntro>({.z = 100}, pet_, hud_.pet.petSprite());
     stage_.main_ui.playTimeline("Animation1");
 }
@@ -103,11 +101,6 @@ void LevelView::groupPopped(const Cell&, int praise)
     game_.audio.playEffect("cell");
     if (praise > 0)
         banners_.praise(praise);
-}
-
-void LevelView::petScoreAdded(double points)
-{
-    effects_.floatScore(points, pet_score_point);
 }
 
 void LevelView::previewStarted(const Cell& cell, rules::EffectType skill, bool dimmed)

@@ -65,7 +65,7 @@ private:
     void groupPopped(const Cell& tapped, int praise) override;
     void specialSummoned(const Cell& cell, double flight_seconds) override { skills_.summon(cell, flight_seconds); }
     void scoreAdded(double points, Vec2 at) override { effects_.floatScore(points, board_.absolute(at)); }
-    void petScoreAdded(double points) override;
+    void petScoreAdded(double points) override { effects_.floatPetScore(points); }
 
     void previewStarted(const Cell& cell, rules::EffectType skill, bool dimmed) override;
     void previewEnded(bool dimmed) override;

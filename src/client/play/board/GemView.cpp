@@ -9,6 +9,8 @@ namespace {
 
 constexpr int shine_frames = 12;
 constexpr int shine_odds = 8;
+/// Short of pure white, so that a flashing gem can still be told by its colour.
+constexpr float flash_strength = 180;
 
 std::string gemPicture(int color)
 {
@@ -29,7 +31,7 @@ void GemView::redraw(const rules::Cell& cell)
 
 void GemView::doLight()
 {
-    setHighlight(bgSpr_, 0.3);
+    setHighlight(bgSpr_, 0.3, flash_strength);
 }
 
 void GemView::doLigthAnim()

@@ -2,6 +2,7 @@
 
 #include "base/PlayArea.h"
 #include "client/common/Audio.h"
+#include "client/common/Palette.h"
 #include "engine/Label.h"
 #include "engine/animation/Armature.h"
 
@@ -38,7 +39,10 @@ void Banners::won()
 
 void Banners::nextRound(int round)
 {
-    auto& group = overlay_.add({.at = {0.6 * winSize.width, centre.y + 50}, .z = 100, .scale = 0});
+    overlay_.add<Sprite>({.at = centre, .z = 99, .size = {760, 460}, .opacity = 0, .color = night}, "fx_glow.png")
+        .run(sequence(delay(0.9), fadeIn(0.2), delay(1.2), fadeOut(0.4), removeSelf()));
+
+    auto& group = overlay_.add({.at = {centre.x + 80, centre.y + 50}, .z = 100, .scale = 0});
     group.add<Sprite>({.anchor = {1, 0.5}}, "activity_22.png");
     group.add<Label>({.at = {10, 0}, .anchor = {0, 0.5}}, std::to_string(round), TextStyle{.font = "font_14.fnt"});
     group.run(sequence(delay(1), easeElasticOut(scaleTo(0.2, 1)), delay(0.5), easeIn(fadeOut(1), 3), removeSelf()));

@@ -3,13 +3,18 @@
 #include "client/common/Audio.h"
 #include "client/common/Motions.h"
 #include "client/play/board/BirdView.h"
-#include "engine/Label.h"
 #include "engine/animation/Armature.h"
 #include "rules/RunListener.h"
 
 namespace zizovu {
+namespace {
 
 using rules::CellType;
+
+constexpr Vec2 pet_score_point{400, 130};
+constexpr float score_height = 28;
+
+} // namespace
 
 void BoardEffects::playOnce(std::string_view animation, std::string_view movement, Vec2 at, int z)
 {
@@ -74,12 +79,24 @@ void BoardEffects::flyBird(const rules::Cell& bird, Vec2 target, std::function<v
     audio_.playEffect("fly");
 }
 
-void BoardEffects::floatScore(double points, Vec2 at)
+Label& BoardEffects::floatScore(double points, Vec2 at)
 {
     auto& number = overlay_.add<Label>({.at = at, .z = 100, .scale = 0.2F}, fmt::format("{}", points),
                                        TextStyle{.font = "font_14.fnt"});
     number.run(spawn(sequence(easeBackOut(scaleTo(0.15, 0.5)), delay(0.1), moveBy(0.5, {0, 100}), removeSelf()),
                      easeIn(fadeOut(0.8), 3)));
+    return number;
+}
+
+void BoardEffects::floatPetScore(double points)
+{
+    if (pet_score_ && distance(pet_score_->position(), pet_score_point) < score_height) {
+        pet_points_ += points;
+        pet_score_->setText(fmt::format("{}", pet_points_));
+    } else {
+        pet_points_ = points;
+        pet_score_ = floatScore(points, pet_score_point);
+    }
 }
 
 void BoardEffects::sendBonusLight(Vec2 from, const rules::Cell& target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/play/board/BoardView.h"
+#include "engine/Label.h"
 
 namespace zizovu {
 
@@ -21,7 +22,9 @@ public:
     /// The bird leaves the board for a point of the play area.
     void flyBird(const rules::Cell& bird, Vec2 target, std::function<void()> arrived);
 
-    void floatScore(double points, Vec2 at);
+    Label& floatScore(double points, Vec2 at);
+    /// The pet's shares come many at a time and all at one spot, so those that would cover each other are summed.
+    void floatPetScore(double points);
 
     void sendBonusLight(Vec2 from, const rules::Cell& target);
     void landBonusLight(const rules::Cell& target);
@@ -33,6 +36,8 @@ private:
     BoardView& board_;
     Node& overlay_;
     Audio& audio_;
+    Weak<Label> pet_score_;
+    double pet_points_ = 0;
 };
 
 } // namespace zizovu

@@ -13,6 +13,7 @@
 namespace zizovu {
 namespace {
 
+constexpr std::array gift_names{"步数", "时间", "能量", "得分"};
 constexpr float entry_spacing = 80;
 constexpr Vec2 pet_stage = winSize.centre() - Vec2{0, 150};
 
@@ -49,6 +50,7 @@ void GiftIntro::showCard(const Pet& pet)
     for (const auto& gift : gifts) {
         auto& entry = row.add<Layout>({.at = at, .anchor = {0.5, 0.5}}, "qvui_talentk2");
         entry.find<Sprite>("talent").setPicture(fmt::format("talent{}.png", static_cast<int>(gift.type)));
+        entry.find<Label>("giftName").setText(gift_names.at(gift.type - 1));
         entry.find<Label>("talentz").setText(giftText(gift));
         at.x += entry_spacing;
     }

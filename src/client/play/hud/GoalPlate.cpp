@@ -10,7 +10,12 @@ namespace {
 
 Node& addIcon(Node& holder, GameMode mode)
 {
-    return holder.add<Sprite>({.at = holder.size().centre()}, mode == game_mode_clean ? "fence.png" : "icon.png");
+    if (mode != game_mode_clean)
+        return holder.add<Sprite>({.at = holder.size().centre()}, "icon.png");
+    // Pale pickets are lost on paper, so they stand on a tile as they do on the board.
+    auto& tile = holder.add<Sprite>({.at = holder.size().centre(), .scale = 0.76F}, "hud_fence_tile.png");
+    tile.add<Sprite>({.at = tile.size().centre(), .scale = 0.85F, .anchor = {0.5, 0.33}}, "fence.png");
+    return tile;
 }
 
 } // namespace
@@ -23,9 +28,6 @@ GoalPlate::GoalPlate(Node& targetLayer, const rules::LevelRun& run)
     targetLayer.find("scoreLayer").setVisible(scored);
     targetLayer.find("targetLayer").setVisible(!scored);
     targetLayer.find<Label>("numberLabel").setText(run.level_sets().win_score);
-    if (run.game_mode() == game_mode_clean)
-        resting_scale_ = 0.8F;
-    targetSprite_.setScale(resting_scale_);
 }
 
 void GoalPlate::onUpdateUI()

@@ -26,7 +26,7 @@ private:
     Node& targetSprite_;
     Label& targetLabel_;
     Label& targetLabelB_;
-    float resting_scale_ = 1;
+    float resting_scale_ = targetSprite_.scale().x;
     std::optional<std::pair<int, int>> shown_;
 };
 

@@ -20,7 +20,7 @@ Prop::Prop(Engine& engine, PropType type)
       plus_(face_.add<Sprite>({.at = badge, .z = 3, .name = "plus"}, "b_22.png"))
 {
     setAnchor({0.5, 0.5});
-    face_.add<Sprite>({.at = {0, -2}}, "socket_plain.png");
+    face_.add<Sprite>({.at = {0, -2}}, "prop_socket.png");
     face_.add<Sprite>({.z = 1, .scale = 0.92F}, fmt::format("item{}.png", std::min<int>(type, prop_type_cross)));
     face_.add<Sprite>({.at = badge, .z = 2}, "b_21.png");
 }
