@@ -3,6 +3,7 @@
 #include "base/services/Services.h"
 #include "client/player/Account.h"
 #include "client/player/Awards.h"
+#include "client/player/Contest.h"
 #include "client/player/Eggs.h"
 #include "client/player/Friends.h"
 #include "client/player/GiftCatalogue.h"
@@ -17,6 +18,7 @@
 #include "client/player/Rankings.h"
 #include "client/player/Recommendation.h"
 #include "client/player/Record.h"
+#include "client/player/RedPackets.h"
 #include "client/player/Reminders.h"
 #include "client/player/ServiceChat.h"
 #include "rules/LevelCatalogue.h"
@@ -51,6 +53,8 @@ public:
     Purchases purchases;
     Eggs eggs{*this};
     Notifications notifications;
+    Contest contest{*this};
+    RedPackets red_packets{*this};
     Missions missions{*this};
     Milestones milestones{*this};
     GiftCatalogue gifts{*this};
