@@ -7,6 +7,7 @@
 #include "client/pets/Screens.h"
 #include "client/play/Screens.h"
 #include "client/social/Screens.h"
+#include "client/store/Screens.h"
 #include "client/title/Screens.h"
 
 namespace zizovu {
@@ -22,6 +23,7 @@ void registerScreens(ScreenRegistry& classes)
     registerPetScreens(classes);
     registerPlayScreens(classes);
     registerSocialScreens(classes);
+    registerStoreScreens(classes);
     registerTitleScreens(classes);
 }
 

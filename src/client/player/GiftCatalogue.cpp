@@ -30,6 +30,7 @@ GiftEntry GiftEntry::read(const Json& row)
 {
     const auto id = json::int64(row, "id");
     const auto& offset = json::field(row, "offset");
+    const auto& pay_id = json::field(row, "pay_id");
     return {.id = id,
             .name = json::text(row, "name").value_or(fmt::format("神秘大礼包{}", id.value_or(0))),
             .gift_data = json::text(row, "gift_data").value_or(""),
@@ -39,7 +40,8 @@ GiftEntry GiftEntry::read(const Json& row)
             .analytics_item_id = json::text(row, "analytics_item_id"),
             .image = json::text(row, "image"),
             .offset = {json::number(offset, "x").value_or(182), json::number(offset, "y").value_or(62)},
-            .pay_id = json::integer(row, "pay_id")};
+            // One that cannot be read must not turn a price in yuan into one in diamonds.
+            .pay_id = pay_id.is_null() ? std::nullopt : std::optional(json::integer(pay_id).value_or(0))};
 }
 
 GiftCatalogue::GiftCatalogue(Player& player) : player_(player), gift_sets_(player.log, player.paths, "Gift_Sets") {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "base/ScreenRegistry.h"
+
+namespace zizovu {
+
+void registerStoreScreens(ScreenRegistry& classes);
+
+} // namespace zizovu
