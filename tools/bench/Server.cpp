@@ -19,7 +19,7 @@ namespace {
 constexpr int client_count = 32;
 constexpr int rounds_per_client = 100;
 constexpr int ranked_players = 100;
-constexpr int rounds_per_client = 15;
+constexpr int starts = 15;
 
 /// Sends enciphered requests, as the game does, and counts those that fail.
 class Link {
@@ -75,7 +75,7 @@ void play(Link& link, int user)
 void measureStart(const Clock& clock, const Log& log)
 {
     std::vector<double> first, later, stop;
-    for (int i = 0; i < rounds_per_client; ++i) {
+    for (int i = 0; i < starts; ++i) {
         const TempFolder data;
         std::optional<server::Server> server;
         const auto start = [&] { server.emplace(server::Options{.data = data.path()}, clock, log); };
