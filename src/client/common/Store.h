@@ -6,7 +6,6 @@
 namespace zizovu {
 
 class Game;
-class Node;
 
 enum ShopTab { shop_tab_power = 1, shop_tab_gifts, shop_tab_diamonds };
 
@@ -15,12 +14,6 @@ struct ShopArgs {
     int tag_index = shop_tab_gifts;
     /// A purchase on this tab closes the shop.
     std::optional<int> auto_close;
-};
-
-/// For "NewGiftPanel".
-struct OfferArgs {
-    /// Hidden once the pack is bought.
-    Weak<Node> iconPanel;
 };
 
 /// Sends the player to the shop for one purchase; see `thenOpen`. A shop that is open already turns to its diamonds.

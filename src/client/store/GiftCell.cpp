@@ -29,6 +29,7 @@ std::unique_ptr<Node> itemCell(Game& game, const GiftEntry& gift)
     cell->find<Label>("gift_title").setText(gift.name);
     cell->find<Label>("moneyLabel").setText(fmt::format("{}", gift.money));
     cell->find<Label>("originalLabel").setText(fmt::format("{}", gift.original));
+    cell->find("listPrice").setVisible(gift.original > 0);
     cell->find("diamondMark").setVisible(!gift.pay_id);
     cell->find("yuanMark").setVisible(gift.pay_id.has_value());
     return cell;

@@ -1,7 +1,5 @@
 #include "client/store/OfferPanel.h"
 
-#include "client/common/Store.h"
-
 namespace zizovu {
 
 void OfferPanel::offerInit(LayerPara& para, Offer offer, Feedback feedback, Callback bought)
@@ -39,10 +37,7 @@ bool BuyPanel::create(LayerPara& para)
 bool NewGiftPanel::create(LayerPara& para)
 {
     loadPanel("qvui_newgift", "newGifPanel");
-    offerInit(para, Offer::starter_pack, Feedback::throb, [icon = para.args<OfferArgs>().iconPanel] {
-        if (icon)
-            icon->setVisible(false);
-    });
+    offerInit(para, Offer::starter_pack, Feedback::throb);
     return true;
 }
 

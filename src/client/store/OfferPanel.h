@@ -24,7 +24,7 @@ public:
     bool create(LayerPara& para) override;
 };
 
-/// The starter pack. It takes `OfferArgs`.
+/// The starter pack.
 class NewGiftPanel : public OfferPanel {
 public:
     using OfferPanel::OfferPanel;
