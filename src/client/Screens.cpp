@@ -2,6 +2,7 @@
 
 #include "client/common/ConfirmPanel.h"
 #include "client/common/PayWarningPanel.h"
+#include "client/contest/Screens.h"
 #include "client/developer/Screens.h"
 #include "client/map/Screens.h"
 #include "client/pets/Screens.h"
@@ -18,6 +19,7 @@ void registerScreens(ScreenRegistry& classes)
     classes.add<ConfirmPanel>("ConfirmPanel");
     classes.add<PayWarningPanel>("PayWarningPanel");
 
+    registerContestScreens(classes);
     registerDeveloperScreens(classes);
     registerMapScreens(classes);
     registerPetScreens(classes);

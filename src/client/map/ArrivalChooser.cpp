@@ -46,7 +46,8 @@ std::optional<std::string> ArrivalChooser::pendingOffer()
         return std::nullopt;
     if (icons_.hasPromotion() && !std::exchange(buy_show_, true))
         return "BuyPanel";
-    if (icons_.showsContest() && !std::exchange(advertising_show_, true))
+    if (game_.contest.checkActvityEnable(contest_mode) && icons_.showsContest() &&
+        !std::exchange(advertising_show_, true))
         return "AdvertisingPanel";
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "client/map/SideIcons.h"
 
+#include "client/common/ContestArgs.h"
 #include "client/common/Screen.h"
 #include "client/map/GiftPromotion.h"
 #include "client/map/MapBar.h"
@@ -30,7 +31,12 @@ void SideIcons::wireContest()
 {
     activityPanel_.add<Armature>({.at = {50, 20}}, "dajiangsai.ExportJson", "dajiangsai");
     activityPanel_.setVisible(false);
-    onClick(game_, activityPanel_, Feedback::press, [this] { game_.scene.jump("ActivityPanel"); });
+    onClick(game_, activityPanel_, Feedback::press,
+            [this] { game_.scene.jump("ActivityPanel", {.arguments = ActivityArgs{activity_mode_}}); });
+    game_.contest.getActvityInfo(contest_mode, activityPanel_.guard([this](const ActivityInfo& info) {
+        activity_mode_ = info.mode;
+        activityPanel_.setVisible(info.show);
+    }));
 }
 
 void SideIcons::update(double dt)

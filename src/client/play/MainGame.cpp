@@ -1,6 +1,7 @@
 #include "client/play/MainGame.h"
 
 #include "base/PlayArea.h"
+#include "client/common/ContestArgs.h"
 #include "client/common/Navigation.h"
 #include "client/play/Preload.h"
 #include "client/play/dialogs/DialogArgs.h"
@@ -161,7 +162,9 @@ void MainGame::openResult(const rules::RunResult& result)
 
     const bool contest = levelRun().game_mode() == game_mode_activityA;
     if (contest)
-        scene().add("SettlementPanel");
+        scene().add("SettlementPanel", {.arguments = SettlementArgs{args_.activity_mode, args_.activity_round,
+                                                                    result.score, result.medal.value_or(0),
+                                                                    result.level, levelRun().shared_data().awards()}});
     else if (result.won)
         scene().add("WinPanel", {.arguments = WinArgs{level_id(), result.score, result.star}, .zorder = result_z});
     else

@@ -113,4 +113,20 @@ ActivityRecode Contest::get_self_recode(ContestRound round) const
     return known == self_recodes_.end() ? ActivityRecode{} : known->second;
 }
 
+void Contest::loadRanking(RankingScope scope, ContestRound round, Rankings::OnList on_list)
+{
+    const auto merge = [this, round, on_list = std::move(on_list)](const RankingList& list) {
+        const auto own = get_self_recode(round);
+        on_list({player_.rankings.withOwnRow(list.rows, {.score = own.score, .medal = own.medal, .count = own.count}),
+                 list.user_count});
+    };
+    if (const auto* list = player_.rankings.cached(scope, round.key()))
+        return merge(*list);
+    const bool world = scope == RankingScope::world;
+    const auto request = player_.account.request(world ? "getActivityWorldRanking" : "getActivityFriendRanking",
+                                                 {{"mode", round.mode}, {"round", round.round}});
+    player_.rankings.fetch(scope, round.key(), request, world ? "activity_ranking_world" : "activity_ranking_friends",
+                           merge);
+}
+
 } // namespace zizovu

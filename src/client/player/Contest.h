@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/player/Rankings.h"
 #include "rules/RunSetup.h"
 
 #include <functional>
@@ -70,6 +71,8 @@ public:
     /// Adds the game to the own record and reports it, once. False, and nothing changes, for a guest.
     bool uploadActvity(ContestRound round, const ContestGame& game);
     ActivityRecode get_self_recode(ContestRound round) const;
+    /// The round's list with the own row ranked in and on top: at once when it is cached.
+    void loadRanking(RankingScope scope, ContestRound round, Rankings::OnList on_list);
 
 private:
     Player& player_;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+class ScreenRegistry;
+
+void registerContestScreens(ScreenRegistry& classes);
+
+} // namespace zizovu
