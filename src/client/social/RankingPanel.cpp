@@ -12,6 +12,7 @@ constexpr int friend_ranking_tab = 1;
 constexpr int world_ranking_tab = 2;
 constexpr double slide_time = 0.8;
 constexpr float pet_rise = 320;
+constexpr int podium_places = 3;
 
 /// The layout has a pair of tab pictures for each page; the pair that ends in `shown` becomes its tab buttons.
 void chooseTabPictures(Node& panel, std::string_view shown, std::string_view hidden)
@@ -20,6 +21,14 @@ void chooseTabPictures(Node& panel, std::string_view shown, std::string_view hid
         panel.find(fmt::format("{}_{}", tab, shown)).apply({.name = tab, .visible = true});
         panel.find(fmt::format("{}_{}", tab, hidden)).setVisible(false);
     }
+}
+
+/// A short list stands in the middle of the panel, and vacant places fill it up.
+void showPodium(Layout& layout, ListView& showList)
+{
+    showList.setSpacing(2, 25);
+    for (auto place = std::ssize(showList.rows()) + 1; place <= podium_places; ++place)
+        layout.find(fmt::format("vacancy_{}", place)).setVisible(true);
 }
 
 void slide(Node& figure, double seconds, Vec2 by)
@@ -120,8 +129,8 @@ void RankingPanel::resetRanking(Layout& layout, const RankingList& list)
     showList.clear();
     for (int position = 1; const auto& entry : game().rankings.withOwnRow(list.rows, {.score = best ? best->score : 0}))
         fillRankingRow(game(), showList.addRow<Layout>("qvui_seniorityItem"), entry, position++);
-    for (const int place : {2, 3})
-        layout.find(fmt::format("vacancy_{}", place)).setVisible(std::ssize(showList.rows()) < place);
+    if (std::ssize(showList.rows()) <= podium_places)
+        showPodium(layout, showList);
 }
 
 } // namespace zizovu

@@ -2,6 +2,7 @@
 
 #include "client/social/AboutPanel.h"
 #include "client/social/FriendPanel.h"
+#include "client/social/NoticePanel.h"
 #include "client/social/RankingPanel.h"
 #include "client/social/RecommendPanel.h"
 #include "client/social/ServicePanel.h"
@@ -13,6 +14,7 @@ void registerSocialScreens(ScreenRegistry& classes)
 {
     classes.add<AboutPanel>("AboutPanel");
     classes.add<FriendPanel>("FriendPanel");
+    classes.add<NoticePanel>("NoticePanel");
     classes.add<RankingPanel>("RankingPanel");
     classes.add<RecommendPanel>("RecommendPanel");
     classes.add<ServicePanel>("ServicePanel");

@@ -1,4 +1,5 @@
 #include "client/common/Recommend.h"
+#include "client/common/DialogChain.h"
 #include "core/Text.h"
 #include "engine/render/Image.h"
 #include "tests/client/social/Town.h"
@@ -62,6 +63,27 @@ TEST_F(Recommending, AFailureIsToldAndLeavesTheScreenUsable)
     EXPECT_EQ(game.toasts(), (Texts{"暂无推送", "暂无推送", "无下载路径."}));
     game.press("setButton");
     EXPECT_EQ(game.dialogs(), Texts{"SetPanel"});
+}
+
+TEST(Announcement, ItsButtonsLeadAwayInPlaceOfTheRestOfItsChain)
+{
+    TestGame game;
+    game.startBlank();
+    const auto announce = [&] {
+        autoOpenDialog(game.game(), [](int) { return NextDialog{"NoticePanel", {}}; });
+        game.waitForDialog("NoticePanel");
+    };
+    announce();
+    game.press("activityBtn");
+    EXPECT_EQ(game.dialogs(), Texts{"NoticePanel"}) << "no round is known yet";
+    game.press("setBtn", 1.5);
+    EXPECT_EQ(game.dialogs(), Texts{"SetPanel"});
+    game.press("SetPanel/closeBtn");
+
+    game.game().contest.getActvityInfo(contest_mode, [](const ActivityInfo&) {});
+    announce();
+    game.press("redBtn");
+    game.waitForScreen("ActivityPanel");
 }
 
 } // namespace
