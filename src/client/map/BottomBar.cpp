@@ -45,6 +45,7 @@ void BottomBar::openHatchery()
 void BottomBar::updateBadges()
 {
     const auto reminded = [this](Reminder key) { return game_.reminders.check_remind(key); };
+    setBadge(awardButton_, game_.milestones.check());
     setBadge(friendButton_, reminded(Reminder::new_friend) || reminded(Reminder::new_msg));
     setBadge(shopButton_, true);
     setBadge(dandanButton_, game_.eggs.hasRipeEgg());

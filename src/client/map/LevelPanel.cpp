@@ -73,9 +73,7 @@ void LevelPanel::toggle(BoosterType type, Node& tick)
     const bool ticking = level_para_.boosters.erase(type) == 0;
     if (ticking && game().record.user_money_get() < use_money() + booster(type).money) {
         toast("宝石不够了,亲.");
-        playCloseAction([&game = game(), para = again()] {
-            game.scene.add("BuyPanel", {.auto_open = thenOpen("LevelPanel", para)});
-        });
+        playCloseAction([&game = game(), again = again()] { openBuyPanel(game, again); });
         return;
     }
     if (ticking)
@@ -89,9 +87,7 @@ void LevelPanel::start()
     auto& record = game().record;
     if (record.user_power_get().points <= 0) {
         toast("体力不足了,亲.");
-        playCloseAction([&game = game(), para = again()] {
-            game.scene.add("ShopPanel", {.auto_open = thenOpen("LevelPanel", para)});
-        });
+        playCloseAction([&game = game(), again = again()] { openShopPanel(game, shop_tab_power, again); });
         return;
     }
     game().money_use = 0;
@@ -123,9 +119,9 @@ int LevelPanel::use_money() const
     return sum;
 }
 
-LayerPara LevelPanel::again() const
+std::shared_ptr<const NextDialog> LevelPanel::again() const
 {
-    return {.arguments = LevelArgs{level_para_.level_id}};
+    return thenOpen("LevelPanel", {.arguments = LevelArgs{level_para_.level_id}});
 }
 
 } // namespace zizovu

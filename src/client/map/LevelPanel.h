@@ -23,7 +23,7 @@ private:
     /// What the ticked boosters cost.
     int use_money() const;
     /// What opens this dialog again after a visit to the store.
-    LayerPara again() const;
+    std::shared_ptr<const NextDialog> again() const;
 
     MainGameArgs level_para_;
     Weak<DialogPanel> rankingPanel_;

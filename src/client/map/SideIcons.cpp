@@ -2,6 +2,7 @@
 
 #include "client/common/ContestArgs.h"
 #include "client/common/Screen.h"
+#include "client/common/Store.h"
 #include "client/map/GiftPromotion.h"
 #include "client/map/MapBar.h"
 
@@ -22,7 +23,7 @@ SideIcons::SideIcons(Game& game, Node& main_ui)
 void SideIcons::wireOffers(Node& main_ui)
 {
     onClick(game_, newGifPanel_.find("newGifBtn"), Feedback::throb, [this] { game_.scene.add("NewGiftPanel"); });
-    onClick(game_, main_ui.find("giftPanel").find("gifBtn"), Feedback::throb, [this] { game_.scene.add("BuyPanel"); });
+    onClick(game_, main_ui.find("giftPanel").find("gifBtn"), Feedback::throb, [this] { openBuyPanel(game_); });
     onClick(game_, main_ui.find("giftPanel1").find("gifBtn"), Feedback::throb,
             [this] { game_.scene.add("LimitGiftPanel"); });
 }

@@ -1,6 +1,7 @@
 #include "client/map/TopBar.h"
 
 #include "client/common/Screen.h"
+#include "client/common/Store.h"
 
 namespace zizovu {
 namespace {
@@ -22,9 +23,10 @@ TopBar::TopBar(Game& game, Node& main_ui)
       restLabel_(powerLayer_.find<Label>("restLabel")), money_(moneyLayer_.find<Label>("textLabel")),
       bar_({&powerLayer_, &moneyLayer_, &main_ui.find("setButton")}, {0, 180})
 {
-    onClick(game, powerLayer_.find("addButton"), Feedback::none, [&game] { game.scene.add("ShopPanel"); });
+    onClick(game, powerLayer_.find("addButton"), Feedback::none,
+            [&game] { game.scene.add("ShopPanel", {.arguments = ShopArgs{shop_tab_power}}); });
     onClick(game, moneyLayer_.find("addButton"), Feedback::none,
-            [&game] { game.scene.add("ShopPanel", {.bk_bg = true}); });
+            [&game] { game.scene.add("ShopPanel", {.arguments = ShopArgs{shop_tab_diamonds}, .bk_bg = true}); });
     onClick(game, main_ui.find("setButton"), Feedback::throb, [&game] { game.scene.add("SetPanel"); });
     showPower();
 }
