@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/LayerPara.h"
+#include "client/common/Navigation.h"
 #include "rules/GameMode.h"
 #include "rules/LevelEnd.h"
 #include "rules/PropType.h"
@@ -41,5 +41,13 @@ struct PropBuyArgs {
     /// Refreshes the prop button's badge as the dialog goes. Guard it.
     Callback onCountChange;
 };
+
+/// The dialog's own arguments; when it was handed only `LevelArgs`, their defaults with that level.
+template <class Args>
+Args levelDialogArgs(const LayerPara& para)
+{
+    const auto* level = std::any_cast<LevelArgs>(&para.arguments);
+    return level ? Args{.level_id = level->level_id} : para.args<Args>();
+}
 
 } // namespace zizovu
