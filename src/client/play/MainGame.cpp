@@ -5,6 +5,7 @@
 #include "client/common/Navigation.h"
 #include "client/play/Preload.h"
 #include "client/play/dialogs/DialogArgs.h"
+#include "client/play/dialogs/Guide.h"
 
 namespace zizovu {
 namespace {
@@ -13,6 +14,7 @@ constexpr int chapter_count = 6;
 constexpr int layout_z = 1;
 constexpr int overlay_z = 5;
 constexpr int result_z = 30;
+constexpr int guide_z = 150;
 
 MainGameArgs argumentsOf(const LayerPara& para)
 {
@@ -131,11 +133,15 @@ void MainGame::openGoalBanner()
     scene().add("TargerPanel", {.arguments = TargerArgs{levelRun().game_mode()}});
 }
 
-void MainGame::onGameStart() {}
+void MainGame::onGameStart()
+{
+    if (!levelRun().level_sets().guide_list.empty())
+        guide_ = &add<Guide>({.z = guide_z}, view_->run());
+}
 
 int MainGame::guide_step() const
 {
-    return 0;
+    return guide_ ? guide_->guide_step() : 0;
 }
 
 void MainGame::openPropBuy(PropType prop)

@@ -6,6 +6,8 @@
 
 namespace zizovu {
 
+class Guide;
+
 /// The screen of one level. It sets a run up from the player's record, and opens the dialogs that the run leads to.
 class MainGame : public Screen, private LevelFlow {
 public:
@@ -46,6 +48,7 @@ private:
     rules::RunSetup setup_;
     Layout* main_ui_ = nullptr;
     std::optional<LevelView> view_;
+    Guide* guide_ = nullptr;
     /// The pause screen can open over another dialog that holds the run.
     int pausing_dialogs_ = 0;
 };

@@ -38,8 +38,6 @@ struct WinArgs {
 /// For "PropBuyPanel".
 struct PropBuyArgs {
     PropType prop_type = prop_type_once;
-    /// Refreshes the prop button's badge as the dialog goes. Guard it.
-    Callback onCountChange;
 };
 
 /// The dialog's own arguments; when it was handed only `LevelArgs`, their defaults with that level.

@@ -8,7 +8,7 @@ namespace {
 void replay(Game& game, const PauseArgs& level)
 {
     if (level.game_mode == game_mode_activityA && level.activity_mode && level.activity_round)
-        game.scene.jump("ActivityPanel", {.arguments = ActivityArgs{*level.activity_mode, *level.activity_round}});
+        game.scene.jump("ActivityPanel");
     else
         gobackToMenu(game, level.level_id);
 }

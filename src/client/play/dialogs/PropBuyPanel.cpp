@@ -35,12 +35,6 @@ bool PropBuyPanel::create(LayerPara& para)
     return true;
 }
 
-void PropBuyPanel::onDestroy()
-{
-    if (args_.onCountChange)
-        args_.onCountChange();
-}
-
 void PropBuyPanel::sell()
 {
     if (!exchange()) {

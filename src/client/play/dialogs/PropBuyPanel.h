@@ -22,7 +22,6 @@ public:
     bool create(LayerPara& para) override;
 
 private:
-    void onDestroy() override;
     void sell();
     void retryAfterTopUp();
     /// False, and nothing changes, when the diamonds do not cover the price.
