@@ -37,13 +37,13 @@ std::string serverAddress(const AppOptions& options, const server::Server* embed
 
 } // namespace
 
-App::App(const AppOptions& options, const Clock& clock, const Log& log)
+App::App(const AppOptions& options, const Clock& clock, const Log& log, Http& http)
     : server_(embeddedServer(options, clock, log)), phone_(log),
       game_({.log = log,
              .clock = clock,
              .seed = options.seed.value_or(seedFromTime(clock.now())),
              .home = writableHome(options.home),
-             .http = http_,
+             .http = http,
              .phone = options.no_phone ? nullptr : &phone_,
              .server_address = serverAddress(options, server_.get()),
              .channel = options.channel,

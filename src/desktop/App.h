@@ -3,7 +3,6 @@
 #include "client/common/Game.h"
 #include "desktop/AppOptions.h"
 #include "desktop/StandInPhone.h"
-#include "host/CurlHttp.h"
 
 namespace zizovu {
 
@@ -14,9 +13,9 @@ class Server;
 /// The game with all that stands around it on a desktop, but for the window.
 class App {
 public:
-    /// The clock and the log must outlive the app, and the server uses them from its own threads. Throws
+    /// What is handed in must outlive the app; the server uses clock and log from its own threads. Throws
     /// std::runtime_error, with one line for the player, when the game cannot start.
-    App(const AppOptions& options, const Clock& clock, const Log& log);
+    App(const AppOptions& options, const Clock& clock, const Log& log, Http& http);
     ~App();
 
     Game& game() { return game_; }
@@ -29,7 +28,6 @@ private:
     void exitDialog();
 
     std::unique_ptr<server::Server> server_;
-    CurlHttp http_;
     StandInPhone phone_;
     Game game_;
     bool quit_ = false;

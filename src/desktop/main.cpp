@@ -1,6 +1,7 @@
 #include "desktop/App.h"
 #include "desktop/StepPacer.h"
 #include "engine/Window.h"
+#include "host/CurlHttp.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -48,10 +49,11 @@ int run(const AppOptions& options)
 {
     const Log log;
     const SystemClock clock;
+    CurlHttp http;
     std::optional<App> app;
     std::optional<Window> window;
     try {
-        app.emplace(options, clock, log);
+        app.emplace(options, clock, log, http);
         window.emplace(app->game().engine, WindowOptions{.title = "zizovu"});
     } catch (const std::exception& error) {
         fmt::print(stderr, "zizovu: {}\n", error.what());

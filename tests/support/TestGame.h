@@ -26,8 +26,9 @@ struct OwnHome {
 /// the game has met a missing resource or logged an error that the test did not take from `seen()`.
 class TestGame : private OwnHome, public Harness {
 public:
-    explicit TestGame(AppOptions options = {}, Time time = testNoon())
-        : Harness({complete(std::move(options), own_home), time, std::getenv("ZIZOVU_TEST_LOG") != nullptr})
+    explicit TestGame(AppOptions options = {}, Time time = testNoon(), std::shared_ptr<Http> http = {})
+        : Harness({complete(std::move(options), own_home), time, std::getenv("ZIZOVU_TEST_LOG") != nullptr,
+                   std::move(http)})
     {
         game().scene.classes().add<Screen>("BlankScreen");
     }

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "engine/Window.h"
 #include "engine/widgets/ScrollView.h"
+#include "host/CurlHttp.h"
 
 namespace zizovu {
 namespace {
@@ -23,7 +24,8 @@ bool matches(const Node& node, std::span<const std::string> steps)
 
 Harness::Harness(const HarnessOptions& options)
     : echo_log_(options.echo_log), log_([this](Log::Kind kind, std::string_view line) { onLogLine(kind, line); }),
-      clock_(options.time), app_(options.app, clock_, log_)
+      clock_(options.time), http_(options.http ? options.http : std::make_shared<CurlHttp>()),
+      app_(options.app, clock_, log_, *http_)
 {
     game().on_toast = [this](const std::string& text) { events_.toasts.push_back(text); };
     game().link.on_request = [this](const std::string& act) { events_.requests.push_back(act); };

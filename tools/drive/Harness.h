@@ -16,6 +16,8 @@ struct HarnessOptions {
     Time time = SystemClock().now();
     /// Whether the log goes to standard error.
     bool echo_log = false;
+    /// In place of the real HTTP client.
+    std::shared_ptr<Http> http;
 };
 
 /// What has happened since it was last asked.
@@ -88,6 +90,7 @@ private:
     Events events_;
     Log log_;
     ManualClock clock_;
+    std::shared_ptr<Http> http_;
     App app_;
     std::unique_ptr<Window> window_;
     std::int64_t frames_ = 0;
