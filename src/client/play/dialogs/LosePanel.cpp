@@ -6,7 +6,7 @@
 namespace zizovu {
 namespace {
 
-constexpr double idle_after = 2.5;
+constexpr double sulk_after = 2.5;
 
 } // namespace
 
@@ -21,7 +21,7 @@ bool LosePanel::create(LayerPara& para)
     panel.find<Label>("levelLabel").setText(fmt::format("第 {} 关", levelTitleNumber(game(), level_id)));
     closeOnClick(panel.find("replayBtn"), [&game = game(), level_id] { gobackToMenu(game, level_id); });
     playTimeline("lost");
-    after(idle_after, [this] { playTimeline("doudong"); });
+    after(sulk_after, [this] { playTimeline("doudong"); });
 
     para.anim_enable = false;
     para.close_func = [&game = game()] { gobackToMenu(game); };
