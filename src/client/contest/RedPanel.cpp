@@ -102,6 +102,7 @@ void RedPanel::showRow(Node& row, const RedRow& packet)
 {
     auto& button = row.find("openBtn");
     button.setTouchesEnabled(!packet.open);
+    button.find<Label>("caption").setText(packet.open ? "已拆" : "拆开");
     buttonGrayed(button, !packet.open);
     for (const auto* name : {"unOpenRed", "unOpenLabel"})
         row.find(name).setVisible(!packet.open);
@@ -121,20 +122,27 @@ void RedPanel::showTotal()
 
 void RedPanel::openPacket(Node& row, std::size_t index)
 {
-    const auto reveal = guard([this, &row, index] {
-        playPacketOpening(scene(), packets_[index].money);
-        after(reveal_seconds, [this, &row, index] {
-            packets_[index].open = true;
-            showRow(row, packets_[index]);
-            showTotal();
-        });
-    });
     row.find("openBtn").setTouchesEnabled(false);
     scene().openWaitPanel("wait_image.png");
-    game().red_packets.openRedItem(packets_[index].red_id, [&scene = scene(), reveal = Callback(reveal)](bool opened) {
-        scene.closeWaitPanel();
-        if (opened)
-            reveal();
+    const auto on_answer = [&game = game(), dialog = Weak(this), &row, index](bool opened) {
+        game.scene.closeWaitPanel();
+        if (!opened)
+            return;
+        if (dialog)
+            dialog->reveal(row, index);
+        else if (const auto& packets = game.red_packets.red_list())
+            game.red_packets.remindOf(*packets);
+    };
+    game().red_packets.openRedItem(packets_[index].red_id, on_answer);
+}
+
+void RedPanel::reveal(Node& row, std::size_t index)
+{
+    playPacketOpening(scene(), packets_[index].money);
+    after(reveal_seconds, [this, &row, index] {
+        packets_[index].open = true;
+        showRow(row, packets_[index]);
+        showTotal();
     });
 }
 

@@ -21,6 +21,7 @@ private:
     static void showRow(Node& row, const RedRow& packet);
     void showTotal();
     void openPacket(Node& row, std::size_t index);
+    void reveal(Node& row, std::size_t index);
 
     /// As shown: a packet that the server has opened stays closed here until its animation has told the amount.
     RedList packets_;

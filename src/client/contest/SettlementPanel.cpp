@@ -52,9 +52,9 @@ void SettlementPanel::showResult(const ContestGame& played, const ActivityRecode
 void SettlementPanel::celebrate()
 {
     constexpr Vec2 origin{winSize.centre().x, 430};
-    createPartical(*this, "lz5.plist", {.at = origin, .z = 1}, false);
     auto& stage = find("stage");
     stage.add<Armature>({.at = origin}, "winui1.ExportJson", "win");
+    createPartical(stage, "lz5.plist", {.at = origin}, false);
     stage.add<Armature>({.at = origin, .scale = 1.1F}, "winlost.ExportJson", "win");
 }
 
