@@ -1,5 +1,6 @@
 #include "client/play/dialogs/PausePanel.h"
 
+#include "client/common/ContestArgs.h"
 #include "engine/widgets/Button.h"
 
 namespace zizovu {
@@ -8,7 +9,7 @@ namespace {
 void replay(Game& game, const PauseArgs& level)
 {
     if (level.game_mode == game_mode_activityA && level.activity_mode && level.activity_round)
-        game.scene.jump("ActivityPanel");
+        game.scene.jump("ActivityPanel", {.arguments = ActivityArgs{*level.activity_mode, level.activity_round}});
     else
         gobackToMenu(game, level.level_id);
 }
