@@ -48,7 +48,7 @@ struct LevelDialogs : testing::Test {
         return level_id;
     }
 
-    TestGame game;
+    TestGame game{{.channel = std::string(g_ch_id_dorvel)}};
     LevelPlayer player{game};
     Record& record = game.game().record;
 };

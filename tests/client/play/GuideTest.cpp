@@ -59,7 +59,7 @@ struct Tutorial : testing::TestWithParam<std::tuple<int, int>> {
         else if (slot != step.hollow_cell.end())
             point = run.board().get_point_absolute(slot->position);
 
-        const auto* cell = run.board().get_cell_of_index(run.board().get_index(point - run.board().origin()));
+        const auto* cell = run.board().get_cell_of_index(run.board().get_index(point));
         const bool only_points_out = step.touch_next || (cell && cell->type == rules::CellType::bird);
         game.tap(point);
         EXPECT_EQ(game.level()->guide_step(), -1) << "the touch ends the step";
