@@ -122,7 +122,7 @@ void LevelMenu::autoOpenDialog()
     }
     zizovu::autoOpenDialog(game(), [map = Weak(*this)](int) -> std::optional<NextDialog> {
         const auto name = map ? map->chooser_->menu_dialog_chooser() : std::nullopt;
-        return name && map->scene().classes().contains(*name) ? std::optional(NextDialog{*name, {}}) : std::nullopt;
+        return name ? std::optional(NextDialog{*name, {}}) : std::nullopt;
     });
 }
 

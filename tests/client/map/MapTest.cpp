@@ -1,0 +1,185 @@
+#include "client/common/Navigation.h"
+#include "tests/support/Traveller.h"
+
+namespace zizovu {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+/// A player who has got to `level` and stands on a map with no dialog open.
+struct OnTheMap : TestGame, Traveller {
+    explicit OnTheMap(int level = 1, AppOptions options = {.channel = std::string(g_ch_id_dorvel)})
+        : TestGame(std::move(options)), Traveller(static_cast<TestGame&>(*this))
+    {
+        waitUntil([&] { return shows("starBtn"); });
+        record.user_set_level(level - 1);
+        arrive();
+        greetings = dismissDialogs();
+    }
+
+    void returnToMap(std::optional<int> level_id = {})
+    {
+        startBlank();
+        gobackToMenu(game(), level_id);
+        waitForMap();
+    }
+    void setDiamonds(int count) { record.user_money_change(count - record.user_money_get()); }
+    int power() { return record.user_power_get().points; }
+
+    Record& record = game().record;
+    Texts greetings;
+};
+
+TEST(Map, PowerDiamondsAndStarsAreRightOnTheWayIntoChapterTwoAndAfterARestart)
+{
+    const TempFolder home;
+    int diamonds = 0;
+    int stars = 0;
+    int power = 0;
+    {
+        OnTheMap map(1, {.home = home.path()});
+        diamonds = map.record.user_money_get();
+        for (int level_id = 1; level_id <= 10; ++level_id) {
+            map.winLevel(level_id);
+            const int won = map.record.user_get_level_recode(level_id)->star;
+            power = std::min(map.power() + (won == 3), max_power);
+            EXPECT_TRUE(level_id > 1 || map.power() == 4);
+            EXPECT_EQ(map.record.user_money_get(), diamonds) << "the reward waits for its flight";
+            map.leaveBy("nextBtn");
+            stars += won;
+            EXPECT_EQ(map.text("moneyLayer/textLabel"), std::to_string(diamonds += won));
+            EXPECT_EQ(map.text("powerLayer/textLabel"), std::to_string(power));
+            EXPECT_EQ(map.isOpen("GuidePanel"), level_id == 2 || level_id == 5) << level_id;
+        }
+        EXPECT_EQ(map.text("levelPanel/titleLabel"), "第11关");
+    }
+    OnTheMap map(1, {.home = home.path()});
+    EXPECT_TRUE(map.shows("qvui_scene02/11Panel/scene") && map.shows("12Panel/lock"));
+    EXPECT_EQ(std::tuple(map.record.user_money_get(), map.record.user_star_get(), map.power()),
+              std::tuple(diamonds, stars, power));
+}
+
+TEST(Map, ArrivalOffersFollowTheChannel)
+{
+    const auto an_offer = ElementsAre(AnyOf("LimitGiftPanel", "BuyPanel"));
+    for (const auto channel :
+         {g_ch_id_yqgame, g_ch_id_zx, g_ch_id_hubok, g_ch_id_senla, g_ch_id_vornvasp, g_ch_id_dorvel, g_ch_id_pomsel}) {
+        SCOPED_TRACE(channel);
+        OnTheMap map(1, {.channel = std::string(channel)});
+        EXPECT_EQ(map.greetings, Texts{"LoginAwardPanel"});
+        map.returnToMap();
+        if (channel == g_ch_id_dorvel || channel == g_ch_id_pomsel)
+            EXPECT_EQ(map.dismissDialogs(), Texts{});
+        else
+            EXPECT_THAT(map.dismissDialogs(), an_offer);
+        map.returnToMap();
+        EXPECT_EQ(map.dismissDialogs(), Texts{});
+    }
+    OnTheMap other(1, {.channel = "other"});
+    EXPECT_EQ(other.greetings,
+              (Texts{"LoginAwardPanel", "LimitGiftPanel", "NewGiftPanel", "BuyPanel", "AdvertisingPanel"}));
+    other.returnToMap();
+    EXPECT_EQ(other.dismissDialogs(), (Texts{"LimitGiftPanel", "NewGiftPanel"}));
+}
+
+TEST(Map, ARewardWithoutANodeIsCreditedAndTheArrivalGoesOn)
+{
+    OnTheMap map(50);
+    map.setDiamonds(0);
+    map.game().lv_reward = {.level_id = 2, .got_diamond = 3};
+    map.returnToMap(50);
+    EXPECT_EQ(map.record.user_money_get(), 3);
+    EXPECT_TRUE(map.isOpen("LevelPanel"));
+}
+
+TEST(Map, WithoutPowerTheShopOpensAndTheLevelsDialogReturns)
+{
+    OnTheMap map(7);
+    map.record.user_power_change(-5);
+    map.setDiamonds(20);
+    map.seconds(1);
+    EXPECT_EQ(map.text("powerLayer/timeLabel"), "29:59");
+    map.press("07Panel/scene");
+    map.toasts();
+    map.press("levelPanel/actionBtn", 2);
+    EXPECT_EQ(map.toasts(), Texts{"体力不足了,亲."});
+    EXPECT_EQ(map.dialogs(), Texts{"ShopPanel"});
+
+    map.press("item_01/actionBtn", 3);
+    EXPECT_EQ(map.text("levelPanel/titleLabel"), "第7关");
+    map.enterLevel(7);
+    EXPECT_EQ(map.power() + map.record.user_money_get(), 0);
+}
+
+TEST(Map, BoostersReserveDiamondsAndAreOnlyPaidAtTheStart)
+{
+    OnTheMap map(7);
+    map.setDiamonds(79);
+    map.press("07Panel/scene");
+    map.press("propItem_01/item");
+    EXPECT_EQ(map.text("moneyLayer/textLabel"), "54");
+    map.press("propItem_02/item", 2);
+    EXPECT_EQ(map.dismissDialogs(), Texts{"BuyPanel"});
+    EXPECT_EQ(map.text("moneyLayer/textLabel"), "79");
+
+    map.press("propItem_02/item");
+    map.enterLevel(7);
+    EXPECT_EQ(map.record.user_money_get(), 24);
+    EXPECT_EQ(map.level()->levelRun().budget().movesLeft(), 58 + 10 + 1) << "the level's, the booster's and the pet's";
+}
+
+TEST(Map, TheSelectorOpensOnlyTheChaptersReached)
+{
+    OnTheMap map(12);
+    map.press("openBtn");
+    EXPECT_EQ(map.text("scene_01/starNum"), "0/33");
+    map.press("scene_03/island");
+    EXPECT_TRUE(map.shows("qvui_scene02") && map.shows("BGPanel"));
+    map.press("scene_01/island");
+    EXPECT_TRUE(map.shows("qvui_scene01") && !map.shows("BGPanel"));
+    EXPECT_EQ(map.game().settings.conf_get("select_scene_id"), "1");
+}
+
+TEST(Map, ThePromotionRunsThreeDaysAndRestsOne)
+{
+    OnTheMap map;
+    for (const auto* hours : {"59", "35", "11", "", "59"}) {
+        EXPECT_EQ(map.shows("giftPanel1") ? map.text("giftPanel/timeLabel").substr(0, 2) : "", hours);
+        map.clock().advance(one_day_time);
+        map.returnToMap();
+    }
+}
+
+TEST(Map, AMissionDayIsPlayedToItsChestAndRenewed)
+{
+    OnTheMap map;
+    auto& missions = map.game().missions;
+    map.game().settings.conf_set("new_mission_reward_id", 6);
+    map.press("newmission/newGifBtn");
+    map.press("MissionLevelPanel/getBtn");
+    for (int entry = 1; entry <= 12; ++entry) {
+        EXPECT_TRUE(entry == 12 || map.shows(fmt::format("{}Panel/lock", 71 + entry)));
+        map.winLevel(70 + entry);
+        map.leaveBy(entry % 2 ? "nextBtn" : "WinPanel/closeBtn");
+    }
+    EXPECT_EQ(map.record.user_get_level(), 1);
+
+    map.setDiamonds(0);
+    map.press("award", 0);
+    map.returnToMap();
+    map.press("award");
+    EXPECT_EQ(map.record.user_money_get(), 200) << "once, though the map went during the flight";
+
+    missions.new_mission = false;
+    map.clock().advance(get_today_time(map.clock().now()) + one_day_time + 7 * one_hour_time - map.clock().now());
+    map.returnToMap();
+    map.press("newmission/newGifBtn", 2);
+    EXPECT_EQ(map.dialogs(), (Texts{"MissionLevelPanel", "GuidePanel"}));
+    map.tap(Vec2{5, 5});
+    map.press("MissionLevelPanel/getBtn");
+    EXPECT_TRUE(map.shows("72Panel/lock"));
+}
+
+} // namespace
+} // namespace zizovu
