@@ -20,9 +20,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Option structs are filled with designated initializers that name only what differs from the default.
-# GCC 12 reports overlapping copies in ordinary std::string concatenation at -O2, hence no-restrict.
+# At -O2, GCC 12 sees overlapping copies in std::string concatenation and unset values in an empty std::optional.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 add_link_options(-pthread)
 
 if(ZIZOVU_SANITIZE)

@@ -33,7 +33,7 @@ public:
         game().scene.classes().add<Screen>("BlankScreen");
     }
 
-    ~TestGame()
+    ~TestGame() override
     {
         EXPECT_EQ(seen().missing, Texts{});
         EXPECT_EQ(seen().errors, Texts{});

@@ -25,6 +25,7 @@ double median(std::vector<double> values);
 double typicalTimeOf(int rounds, const std::function<void()>& work);
 /// The most memory that this process has held so far.
 double peakMegabytes();
+double residentMegabytes();
 
 void report(std::string_view what, double value, std::string_view unit = "");
 

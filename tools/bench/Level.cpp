@@ -95,6 +95,7 @@ void measureLevel()
     report("building it again", median(builds), "ms");
     report("a chain of specials: step and recording, median", median(times.recorded), "ms");
     report("the same, 99th percentile", percentile99(times.recorded), "ms");
+    report("with the driver's share, median", median(times.submitted), "ms");
     report("with the driver's share, 99th percentile", percentile99(times.submitted), "ms");
     report("most draw calls in the chain", times.most_calls);
 }

@@ -2,6 +2,30 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// In a process of its own, so that it inherits neither the memory nor the warm caches of another group.
+bool measureApart(const zizovu::bench::Group& group)
+{
+    if (fork() == 0) {
+        try {
+            fmt::print("{}\n", group.name);
+            group.measure();
+            std::exit(0);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "bench: {}\n", error.what());
+            std::exit(1);
+        }
+    }
+    int status = 0;
+    wait(&status);
+    return status == 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,15 +39,7 @@ int main(int argc, char** argv)
     app.add_option("groups", chosen, "What to measure; everything by default")->check(CLI::IsMember(names));
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        for (const auto& group : groups) {
-            if (std::ranges::find(chosen, group.name) != chosen.end()) {
-                fmt::print("{}\n", group.name);
-                group.measure();
-            }
-        }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bench: {}\n", error.what());
-        return 1;
-    }
+    for (const auto& group : groups)
+        if (std::ranges::find(chosen, group.name) != chosen.end() && !measureApart(group))
+            return 1;
 }

@@ -61,7 +61,7 @@ void Harness::frames(int count, bool draw, bool wait)
             game().http.waitForAll();
         if (++frames_ % steps_per_second == 0)
             clock_.advance(1);
-        game().step();
+        step();
         if (draw) {
             window().draw();
             window().finish();

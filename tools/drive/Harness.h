@@ -40,7 +40,7 @@ struct Events {
 class Harness {
 public:
     explicit Harness(const HarnessOptions& options);
-    ~Harness();
+    virtual ~Harness();
 
     App& app() { return app_; }
     Game& game() { return app_.game(); }
@@ -81,6 +81,10 @@ public:
     Window& window();
 
     Events takeEvents();
+
+protected:
+    /// The game's own share of a frame.
+    virtual void step() { game().step(); }
 
 private:
     void onLogLine(Log::Kind kind, std::string_view line);
