@@ -17,7 +17,8 @@ void LevelRun::onUpdate()
         animToStar();
     if (pause_enable_)
         return;
-    spendBudget();
+    onUpdateTime();
+    onUpdateStep();
     machine_.onUpdataAction();
 }
 
@@ -41,13 +42,18 @@ void LevelRun::onGameStart()
     reshuffle_.checkStuck();
 }
 
-void LevelRun::spendBudget()
+void LevelRun::onUpdateTime()
 {
-    auto& budget = state_.budget;
-    const bool clock_runs = state_.game_running && !state_.guide_enable;
-    if (clock_runs)
-        budget.run_time += frame_time;
-    if (state_.timed() ? clock_runs && budget.secondsLeft() <= 0 : budget.movesLeft() == 0)
+    if (!state_.game_running || state_.guide_enable)
+        return;
+    state_.budget.run_time += frame_time;
+    if (state_.timed() && state_.budget.secondsLeft() <= 0)
+        end_.onGameOver();
+}
+
+void LevelRun::onUpdateStep()
+{
+    if (!state_.timed() && state_.budget.movesLeft() == 0)
         end_.onGameOver();
 }
 

@@ -59,7 +59,8 @@ public:
 
 private:
     void animToStar();
-    void spendBudget();
+    void onUpdateTime();
+    void onUpdateStep();
 
     RunState state_;
     Removal removal_{state_};

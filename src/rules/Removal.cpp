@@ -39,6 +39,12 @@ void Removal::removeCell(Cell& cell, double delay)
     hold(cell, delay, &Removal::accept);
 }
 
+void Removal::removeCellArray(std::span<Cell* const> cells)
+{
+    for (auto* cell : cells)
+        removeCell(*cell);
+}
+
 void Removal::hold(Cell& cell, double seconds, void (Removal::*next)(Cell&))
 {
     if (seconds <= 0)
@@ -89,9 +95,15 @@ void Removal::impact(Cell& cell)
         return;
     for (const auto direction : side_directions) {
         auto* neighbour = run_.board.get_cell_of_index(cell.position + direction);
-        if (neighbour && neighbour->can_impact && !neighbour->is_lock())
-            removeCell(*neighbour);
+        if (neighbour && !neighbour->is_lock())
+            onImpactAction(*neighbour);
     }
+}
+
+void Removal::onImpactAction(Cell& neighbour)
+{
+    if (neighbour.can_impact)
+        removeCell(neighbour);
 }
 
 void Removal::onEffectAction(Cell& cell)

@@ -13,6 +13,8 @@ public:
     /// Hits the piece after the delay. The board may still refuse: the piece absorbs the hit, cannot be destroyed or is
     /// going already.
     void removeCell(Cell& cell, double delay = 0);
+    /// Hits them at once, in this order.
+    void removeCellArray(std::span<Cell* const> cells);
 
     /// Sets off the effect that the piece carries, if any.
     void onEffectAction(Cell& cell);
@@ -22,6 +24,7 @@ private:
     void finish(Cell& cell);
     void credit(Cell& cell, Vec2 point);
     void impact(Cell& cell);
+    void onImpactAction(Cell& neighbour);
     /// Keeps the piece locked and the turn waiting, then goes on with `next`.
     void hold(Cell& cell, double seconds, void (Removal::*next)(Cell&));
 

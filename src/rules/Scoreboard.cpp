@@ -41,7 +41,12 @@ void Scoreboard::credit(const Cell& cell, Vec2 board_point)
         listener_.scoreAdded(addScore(cell.score), board_point);
     if (const double pet_bonus = std::floor(pet_score_rate_ * cell.score); pet_bonus > 0)
         listener_.petScoreAdded(addScore(pet_bonus));
-    power_ = std::min(power_ + cell.power * power_rate_, full_power);
+    addPower(cell.power);
+}
+
+void Scoreboard::addPower(int power)
+{
+    power_ = std::min(power_ + power * power_rate_, full_power);
 }
 
 double Scoreboard::addScore(double points)

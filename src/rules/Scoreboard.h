@@ -37,6 +37,7 @@ public:
 private:
     /// Returns the points as added.
     double addScore(double points);
+    void addPower(int power);
 
     RunListener& listener_;
     int base_score_;

@@ -49,8 +49,7 @@ void TurnMachine::onCellAction(Cell& tapped, const Group& group)
     if (popped >= group_size_for_special)
         tapped.create_code = get_cell_code(tapped.color, CellType::special, takeSpecialLevel());
 
-    for (auto* cell : group.removable)
-        removal_.removeCell(*cell);
+    removal_.removeCellArray(group.removable);
     run_.turn.step_action = true;
     reshuffle_.boardChanged();
 }
@@ -98,14 +97,18 @@ void TurnMachine::countMove()
     if (!run_.game_running)
         return;
     ++run_.budget.action_step;
-    for (auto& cell : run_.board.cells()) {
-        if (cell.step <= 0)
-            continue;
-        --cell.step;
-        run_.listener.cellCountChanged(cell);
-        if (cell.step == 0)
-            removal_.onEffectAction(cell);
-    }
+    for (auto& cell : run_.board.cells())
+        updataStep(cell);
+}
+
+void TurnMachine::updataStep(Cell& cell)
+{
+    if (cell.step <= 0)
+        return;
+    --cell.step;
+    run_.listener.cellCountChanged(cell);
+    if (cell.step == 0)
+        removal_.onEffectAction(cell);
 }
 
 void TurnMachine::gravityPass()

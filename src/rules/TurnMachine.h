@@ -30,6 +30,7 @@ private:
 
     void createSpecial(Turn::Creation creation);
     void countMove();
+    void updataStep(Cell& cell);
     void gravityPass();
     void endRound();
 
