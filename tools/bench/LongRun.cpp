@@ -53,8 +53,10 @@ void measureLongRun()
     traveller.arrive();
     for (int played = 1; played <= levels; ++played) {
         const int level_id = (played - 1) % highest_level + 1;
-        if (level_id == 1 && played > 1)
+        if (level_id == 1 && played > 1) {
             game.game().scene.add("LevelPanel");
+            game.seconds(1);
+        }
         traveller.winLevel(level_id);
         traveller.leaveBy("nextBtn");
         if (played % 20 == 0)

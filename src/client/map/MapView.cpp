@@ -44,19 +44,17 @@ bool MapView::show(int scene_id, const SetUp& set_up)
 {
     if (shown_ && shown_->id == scene_id)
         return false;
-    if (shown_)
-        shown_->layout->setVisible(false);
-
-    auto& scene = scenes_[scene_id];
-    if (!scene.layout) {
-        const auto name = fmt::sprintf("qvui_scene%02d", scene_id);
-        auto& layout = sceneLayer_.content().add<Layout>({.at = layoutPlace(sceneLayer_), .name = name}, name);
-        scene = {scene_id, &layout, set_up(layout)};
+    if (shown_) {
+        // Each painting takes some 10 MB, and a layout is built again in a few milliseconds.
+        shown_->layout->removeFromParent();
+        sceneLayer_.after(step_seconds * 2, [this] { game_.engine.resources().purgeUnused(); });
     }
-    shown_ = &scene;
-    scene.layout->setVisible(true);
+
+    const auto name = fmt::sprintf("qvui_scene%02d", scene_id);
+    auto& layout = sceneLayer_.content().add<Layout>({.at = layoutPlace(sceneLayer_), .name = name}, name);
+    shown_ = {scene_id, &layout, set_up(layout)};
     heads_.forget();
-    sceneLayer_.setInnerSize({sceneLayer_.size().width, scene.layout->size().height});
+    sceneLayer_.setInnerSize({sceneLayer_.size().width, layout.size().height});
     sceneLayer_.scrollToEnd();
     playUnlock();
     return true;

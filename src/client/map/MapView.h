@@ -52,8 +52,7 @@ private:
     ScrollView& sceneLayer_;
     std::function<void(int)> play_;
     FriendHeads& heads_;
-    std::map<int, Scene> scenes_;
-    const Scene* shown_ = nullptr;
+    std::optional<Scene> shown_;
     Throttle scene_anim_time_;
 };
 

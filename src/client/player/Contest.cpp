@@ -1,6 +1,7 @@
 #include "client/player/Contest.h"
 
 #include "client/player/Player.h"
+#include "core/Math.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -95,8 +96,8 @@ bool Contest::uploadActvity(ContestRound round, const ContestGame& game)
     auto& recode = self_recodes_[round.key()];
     recode.level = std::max(recode.level, game.level);
     recode.score = std::max(recode.score, game.score);
-    recode.medal += game.medal;
-    ++recode.count;
+    recode.medal = saturatedSum(recode.medal, game.medal);
+    recode.count = saturatedSum(recode.count, 1);
     player_.link.httpPost(
         player_.account.request("uploadActivityRecode", {{"mode", round.mode},
                                                          {"round", round.round},

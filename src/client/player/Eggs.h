@@ -71,7 +71,7 @@ public:
 
     EggLevel level() const;
     /// Null at the top level.
-    const EggLevel* nextLevel() const { return levels_.row(state().lv + 1); }
+    const EggLevel* nextLevel() const { return isTopLevel() ? nullptr : levels_.row(state().lv + 1); }
     bool isTopLevel() const { return state().lv >= std::ssize(levels_.rows()); }
     bool mayHatchToday() const { return state().today_open < level().can_open_times; }
 

@@ -1,6 +1,7 @@
 #include "client/player/Record.h"
 
 #include "client/player/Player.h"
+#include "core/Math.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,12 +13,6 @@ constexpr int first_pet_type = 1;
 constexpr int task_level = 20;
 constexpr int task_stars = 60;
 constexpr std::string_view task_reward = "1_3_1";
-
-int saturatedSum(int first, int second)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{first} + second, Limits::min(), Limits::max()));
-}
 
 bool changeBalance(int& balance, int change)
 {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 namespace zizovu {
 namespace {
 
@@ -75,6 +77,9 @@ void fillBuffer(GLenum buffer, const std::vector<Element>& elements, GLenum usag
 
 Renderer::Renderer(const Log& log, const SearchPath& search_path) : log_(log), programs_(log, search_path)
 {
+    // Left to itself, the allocator keeps the megabytes that each sheet is decoded into, long after the sheet has gone.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+
     white_.upload({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}});
 
     std::vector<GLushort> indices;
