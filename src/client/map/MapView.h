@@ -10,8 +10,7 @@ class Game;
 class Layout;
 class ScrollView;
 
-/// The scrolling picture with the level nodes. It shows one chapter, or the missions, at a time, and keeps each as it
-/// was loaded.
+/// The scrolling picture with the level nodes. It shows one chapter, or the missions, at a time.
 class MapView {
 public:
     static constexpr int mission_scene_id = 0;

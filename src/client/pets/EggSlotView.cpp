@@ -77,6 +77,7 @@ void EggSlotView::drawProgress()
     const Time left = eggs_.secondsLeft(number_);
     const auto whole = static_cast<double>(std::max<Time>(eggs_.eggIn(number_).ripe_need_time, 1));
     progress_.find<ProgressBar>("ProgressBar_12").setPercent((1 - static_cast<double>(left) / whole) * 100);
+    // The clock's font draws a slash as a colon.
     progress_.find<Label>("AtlasLabel_13")
         .setText(fmt::sprintf("%02d/%02d/%02d", left / 3600, left / 60 % 60, left % 60));
 }
