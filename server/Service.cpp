@@ -42,7 +42,7 @@ Service::Service(const Path& folder, std::optional<std::uint64_t> seed, const Cl
 
 std::string Service::answer(std::string_view body, std::string_view address)
 {
-    const auto reply = json::dump(perform(json::parse(crypto::decrypt(key_, body)), address));
+    auto reply = json::dump(perform(json::parse(crypto::decrypt(key_, body)), address));
     if (!crypto::check(key_, body))
         return reply;
     // The mode digit follows the marker, so it ends an enciphered empty text.

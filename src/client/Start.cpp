@@ -45,7 +45,8 @@ bool openByName(Game& game, const std::string& name, std::optional<int> level_id
         scene.jump(name, para);
     } else if (skips_title) {
         scene.jump("LevelMenu", {.load_panel = false});
-        scene.waitAction([&scene, name, para] { addOnceThereIsAScreen(scene, name, para); });
+        // After the map has greeted the player, so that this dialog is the one on top.
+        scene.waitAction([&scene, name, para] { addOnceThereIsAScreen(scene, name, para); }, 0.15);
     } else {
         addOnceThereIsAScreen(scene, name, para);
     }

@@ -39,7 +39,7 @@ std::optional<std::string> show_date(Time time, date_type layout)
     if (shifted < 0)
         return std::nullopt;
     const auto date = localDate(shifted);
-    const auto month_day = fmt::format("{}月{}日", date.tm_mon + 1, date.tm_mday);
+    auto month_day = fmt::format("{}月{}日", date.tm_mon + 1, date.tm_mday);
     if (layout == date_type::month_day)
         return month_day;
     return fmt::format("{}年{}{}时{}分{}秒", date.tm_year + 1900, month_day, date.tm_hour, date.tm_min, date.tm_sec);

@@ -87,8 +87,11 @@ std::optional<std::string> base64Decode(std::string_view text)
         if (digit == base64_digits.npos)
             return std::nullopt;
         bits = bits << 6 | digit;
-        if ((held += 6) >= 8)
-            bytes += static_cast<char>(bits >> (held -= 8) & 255);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bytes += static_cast<char>(bits >> held & 255);
+        }
     }
     return bytes;
 }

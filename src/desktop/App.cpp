@@ -11,7 +11,7 @@
 namespace zizovu {
 namespace {
 
-const Path& writableHome(const Path& home)
+Path writableHome(const Path& home)
 {
     std::error_code error;
     std::filesystem::create_directories(home, error);

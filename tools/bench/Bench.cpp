@@ -69,6 +69,7 @@ double residentMegabytes()
 void report(std::string_view what, double value, std::string_view unit)
 {
     fmt::print("  {:<56}{:>10.4g} {}\n", what, value, unit);
+    std::fflush(stdout);
 }
 
 } // namespace zizovu::bench

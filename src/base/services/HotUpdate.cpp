@@ -57,7 +57,8 @@ std::optional<UpdateOffer> HotUpdate::readOffer(const Json& reply) const
     return offer;
 }
 
-void HotUpdate::versionE_upgrade(std::string package_address, DoneCallback on_done, ProgressCallback on_progress)
+void HotUpdate::versionE_upgrade(const std::string& package_address, const DoneCallback& on_done,
+                                 const ProgressCallback& on_progress)
 {
     const auto version_file = fmt::sprintf("%s/version?ch_id=%s&version=%s", link_.get_server_host(),
                                            escapeQuery(get_ch_id()), escapeQuery(get_base_version()));

@@ -32,7 +32,8 @@ public:
     void checkVersion(std::function<void(const std::optional<UpdateOffer>&)> on_done);
 
     /// Downloads and installs a package; `on_done` runs once, on a later frame. The caller then stores the version.
-    void versionE_upgrade(std::string package_address, DoneCallback on_done, ProgressCallback on_progress = {});
+    void versionE_upgrade(const std::string& package_address, const DoneCallback& on_done,
+                          const ProgressCallback& on_progress = {});
 
     /// Runs after an installation, before `on_done`: time to drop cached resources.
     std::function<void()> on_reload;

@@ -43,7 +43,7 @@ void setFadeIn(Node& node, double action_time)
     node.run(fadeIn(action_time));
 }
 
-void setFadeOut(Node& node, double action_time, Callback func)
+void setFadeOut(Node& node, double action_time, const Callback& func)
 {
     node.apply({.opacity = opaque, .visible = true});
     node.run(sequence(fadeOut(action_time), hideSelf(), callIfAny(func)));
@@ -55,7 +55,7 @@ Particles& createPartical(Node& parent, std::string_view plist, const Placement&
     return auto_remove ? particles.removeWhenDone() : particles;
 }
 
-Sprite& nodeFlyAnim(GameScene& scene, Node& parent, std::string_view frame, Vec2 from, Vec2 to, Callback done)
+Sprite& nodeFlyAnim(GameScene& scene, Node& parent, std::string_view frame, Vec2 from, Vec2 to, const Callback& done)
 {
     constexpr double flight = 0.5;
     constexpr double growth = 0.2;

@@ -16,13 +16,13 @@ void setNodeShake(Node& node, bool for_ever = false);
 void setNodeUpDownShake(Node& node, bool for_ever = false);
 void setFadeIn(Node& node, double action_time = 0.25);
 /// Hides the node at the end.
-void setFadeOut(Node& node, double action_time = 0.25, Callback func = {});
+void setFadeOut(Node& node, double action_time = 0.25, const Callback& func = {});
 
 /// A particle effect that removes itself when it has finished, unless told to stay.
 Particles& createPartical(Node& parent, std::string_view plist, const Placement& placement, bool auto_remove = true);
 
 /// Flies a picture to a point, where it bursts. Touches are blocked until `done`.
-Sprite& nodeFlyAnim(GameScene& scene, Node& parent, std::string_view frame, Vec2 from, Vec2 to, Callback done);
+Sprite& nodeFlyAnim(GameScene& scene, Node& parent, std::string_view frame, Vec2 from, Vec2 to, const Callback& done);
 
 struct LightOptions {
     Vec2 from;

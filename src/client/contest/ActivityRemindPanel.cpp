@@ -14,7 +14,7 @@ bool ActivityRemindPanel::create(LayerPara& para)
 {
     auto& panel = loadPanel("qvui_activityRemind", "confirmPanel");
     const auto button = [&panel](int row) -> Node& { return panel.find(fmt::format("gobtn_{:02}", row)); };
-    const auto lead = [&](int row, Callback next, std::optional<double> pause = {}) {
+    const auto lead = [&](int row, const Callback& next, std::optional<double> pause = {}) {
         onClick(button(row), Feedback::press, [this, next, pause] { playCloseAction(next, pause); });
     };
     const auto toLevel = [&game = game()] { gobackToMenu(game, game.record.user_get_level()); };

@@ -112,7 +112,7 @@ void Account::upload()
         "upload", {{"data_str", text}, {"check_time", record.check_time}, {"check_index", record.check_index}}));
 }
 
-void Account::get_login_award(std::string award_str, std::function<void(double seconds)> on_done)
+void Account::get_login_award(const std::string& award_str, const std::function<void(double seconds)>& on_done)
 {
     login_award_ = false;
     player_.link.httpPost(request("getLoginAward"), [=, this](int result, const Json& reply) {
@@ -130,7 +130,7 @@ bool Account::user_level_upload(int level_id, int score, int star)
     return true;
 }
 
-bool Account::user_reset_name(const std::string& name, ReplyCallback callback)
+bool Account::user_reset_name(const std::string& name, const ReplyCallback& callback)
 {
     if (!user_id_ || name.empty() || name == get_user_name())
         return false;

@@ -40,14 +40,14 @@ public:
 
     /// Claims today's award. If the server agrees, its message is shown and `award_str` granted, whatever has become of
     /// the caller. Either way `on_done` is then told how long the grant's animation lasts.
-    void get_login_award(std::string award_str, std::function<void(double seconds)> on_done);
+    void get_login_award(const std::string& award_str, const std::function<void(double seconds)>& on_done);
 
     /// Sends the record, unless that could overwrite a better copy that failed to download.
     void upload();
     bool user_level_upload(int level_id, int score, int star);
 
     /// False as well for an empty name and for the current one.
-    bool user_reset_name(const std::string& name, ReplyCallback callback = {});
+    bool user_reset_name(const std::string& name, const ReplyCallback& callback = {});
     /// Noticing an uploaded picture completes a task.
     HeadIcon get_user_icon();
     void set_user_icon(const HeadIcon& icon);

@@ -152,7 +152,7 @@ std::optional<MissionReward> Missions::openChest()
     if (is_can_reward_mission() != ChestState::claimable)
         return {};
     record_reward_mission_time();
-    const auto reward = todaysReward();
+    auto reward = todaysReward();
     if (reward.pet_type) {
         player_.record.user_create_pet(*reward.pet_type);
         player_.showPetReveal(*reward.pet_type);
