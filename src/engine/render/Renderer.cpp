@@ -78,7 +78,9 @@ void fillBuffer(GLenum buffer, const std::vector<Element>& elements, GLenum usag
 Renderer::Renderer(const Log& log, const SearchPath& search_path) : log_(log), programs_(log, search_path)
 {
     // Left to itself, the allocator keeps the megabytes that each sheet is decoded into, long after the sheet has gone.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // What a software driver takes and frees on every frame should stay.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 
     white_.upload({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}});
 
