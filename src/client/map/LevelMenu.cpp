@@ -117,7 +117,9 @@ void LevelMenu::autoOpenDialog()
 {
     ++MapMemory::of(game()).arrivals;
     if (const auto level_id = std::exchange(auto_level_id_, {})) {
-        openLevelPanel(*level_id);
+        // The player may have tapped a node while the reward was flying.
+        if (!scene().findDialog("LevelPanel"))
+            openLevelPanel(*level_id);
         return;
     }
     zizovu::autoOpenDialog(game(), [map = Weak(*this)](int) -> std::optional<NextDialog> {

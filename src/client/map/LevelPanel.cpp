@@ -56,7 +56,7 @@ void LevelPanel::showGoal(const rules::LevelSets& level)
     if (level.game_mode == game_mode_score)
         show("scoreGoal", fmt::format("{}秒内得到{}分", level.game_time, level.win_score));
     else if (level.game_mode == game_mode_clean)
-        show("fenceGoal", "清除所有的栅栏");
+        show("fenceGoal", fmt::format("清除{}个栅栏", level.win_clean));
     else
         show("birdGoal", fmt::format("送{}只小鸟回家", level.win_target));
 }

@@ -1,4 +1,5 @@
 #include "client/common/Navigation.h"
+#include "client/map/FriendStack.h"
 #include "tests/support/Traveller.h"
 
 namespace zizovu {
@@ -139,6 +140,92 @@ TEST(Map, TheSelectorOpensOnlyTheChaptersReached)
     map.press("scene_01/island");
     EXPECT_TRUE(map.shows("qvui_scene01") && !map.shows("BGPanel"));
     EXPECT_EQ(map.game().settings.conf_get("select_scene_id"), "1");
+}
+
+TEST(Map, ANewChapterIsAnnouncedOnceOnTheSelectorAndOnItsFirstNode)
+{
+    OnTheMap map(10);
+    map.record.user_set_level(10);
+    map.returnToMap();
+    EXPECT_TRUE(map.shows("qvui_scene01") && map.shows("openBtn/redDot"));
+    map.press("openBtn");
+    EXPECT_TRUE(map.shows("scene_02/unlock") && !map.shows("openBtn/redDot"));
+    map.press("scene_02/island", 0.5);
+    EXPECT_TRUE(map.shows("qvui_scene02/unlock"));
+}
+
+TEST(Map, ANodeTappedDuringTheRewardsFlightKeepsItsDialog)
+{
+    OnTheMap map(8);
+    map.game().lv_reward = {.level_id = 7, .got_diamond = 1};
+    map.startBlank();
+    gobackToMenu(map.game(), 8);
+    map.waitUntil([&] { return map.shows("flyingReward"); });
+    map.press("07Panel/scene", 2);
+    EXPECT_EQ(map.dialogs(), (Texts{"LevelPanel", "RankingPanel"}));
+    EXPECT_EQ(map.text("levelPanel/titleLabel"), "第7关");
+}
+
+TEST(Map, TheBarsGiveWayToADialogAndComeBackToTheirPlaces)
+{
+    OnTheMap map;
+    const auto places = [&] { return std::pair(map.node("moneyLayer").position(), map.node("petButton").position()); };
+    const auto [top, bottom] = places();
+    for (const auto& [button, closer, top_shift] : {std::tuple("awardButton", "closeBtn", 180),
+                                                    {"01Panel/scene", "levelPanel/closeBtn", 0},
+                                                    {"openBtn", "openBtn", 180}}) {
+        SCOPED_TRACE(button);
+        map.press(button);
+        EXPECT_NEAR(places().first.y, top.y + top_shift, 0.01);
+        EXPECT_NEAR(places().second.y, bottom.y - 180, 0.01);
+        map.press(closer);
+        EXPECT_NEAR(distance(places().first, top) + distance(places().second, bottom), 0, 0.01);
+    }
+}
+
+TEST(Map, TheEggsNoticeGoesOnlyWithATouchOnTheEggsButtonEvenOnAWideScreen)
+{
+    OnTheMap map(6, {.size = {768, 1024}, .channel = std::string(g_ch_id_dorvel)});
+    map.returnToMap(6);
+    EXPECT_EQ(map.dialogs(), (Texts{"GuidePanel", "EggsHelpPanel"}));
+    map.press("EggsHelpPanel/closeBtn");
+    map.press("shopButton");
+    EXPECT_EQ(map.dialogs(), Texts{"GuidePanel"});
+    map.press("dandanButton");
+    EXPECT_EQ(map.dialogs(), Texts{"EggsPanel"});
+
+    map.returnToMap(6);
+    EXPECT_EQ(map.dialogs(), (Texts{"LevelPanel", "RankingPanel"}));
+}
+
+TEST(Map, AfterALossSomeChannelsPutOneOfferOverTheLevelsDialog)
+{
+    for (const auto& [channel, offers] : {std::pair(g_ch_id_vornvasp, 1U), {g_ch_id_yqgame, 0U}}) {
+        OnTheMap map(1, {.channel = std::string(channel)});
+        map.game().lost_game = true;
+        map.returnToMap(1);
+        EXPECT_EQ(map.dismissDialogs().size(), offers) << channel;
+        map.returnToMap(1);
+        EXPECT_EQ(map.dismissDialogs(), Texts{}) << channel;
+    }
+}
+
+TEST(Map, FriendsOnOneLevelFanOutAndFoldIn)
+{
+    TestGame game;
+    game.startBlank();
+    game.seconds(1);
+    const std::vector<FriendRow> rows{{.user_name = "甲", .star = 9}, {.user_name = "乙"}, {}};
+    auto& stack =
+        game.game().scene.root().add<FriendStack>({.at = {240, 300}, .name = "stack"}, game.game(), rows, false);
+    const auto shownHeads = [&] { return std::ranges::count_if(stack.children(), &Node::visible); };
+    EXPECT_EQ(shownHeads(), 2);
+    game.tap(stack);
+    game.press("stack");
+    EXPECT_EQ(shownHeads(), 3) << "the second tap came too soon";
+    EXPECT_EQ(game.text("stack"), "乙0某人0甲9");
+    game.press("stack");
+    EXPECT_EQ(shownHeads(), 2);
 }
 
 TEST(Map, ThePromotionRunsThreeDaysAndRestsOne)
