@@ -46,8 +46,13 @@ private:
 
     void act()
     {
+        // Left to chance, nearly every level would be given up from the pause dialog.
+        if (!game_.level())
+            patient_ = random_.random_check(2, 3);
         const int roll = random_.integer(1, 1000);
-        if (roll <= 5)
+        if (patient_ && roll > 3 && game_.level() && game_.dialogs().empty())
+            playOn();
+        else if (roll <= 5)
             game_.clock().advance(random_.integer(-1800, 40000));
         else if (roll <= 10)
             receiveGifts();
@@ -63,6 +68,14 @@ private:
             game_.tapCell(*move);
         else
             tapAControl();
+    }
+
+    void playOn()
+    {
+        if (const auto move = random_.random_check(1, 8) ? goodMove() : std::nullopt)
+            game_.tapCell(*move);
+        else
+            game_.tap(Vec2{random_.between(0, 480), random_.between(0, 640)});
     }
 
     std::optional<rules::Position> goodMove()
@@ -110,6 +123,7 @@ private:
     bot::Bot bot_;
     std::shared_ptr<MoodyHttp> http_;
     TestGame game_;
+    bool patient_ = false;
 };
 
 std::int64_t fromEnvironment(const char* name, std::int64_t usual)
