@@ -13,6 +13,7 @@ namespace {
 constexpr float mask_opacity = 0.4F * opaque;
 constexpr float frame_width = 3;
 constexpr Vec2 hand_offset{20, -5};
+constexpr float hand_length = 90;
 /// A touch this soon after a step has appeared was not meant for it.
 constexpr double reading_time = 0.5;
 
@@ -60,7 +61,15 @@ void Guide::showStep()
     if (step().txt)
         bubble_.dialog_show(*step().txt, step().offset);
     if (step().hand_enable)
-        overlay_->add<Armature>({.at = step().hand_pos + hand_offset, .z = 5, .name = "hand"}, "hand", "Animation2");
+        addHand(step().hand_pos);
+}
+
+void Guide::addHand(Vec2 target)
+{
+    // It reaches up from below, but from above where the screen's edge would cut it off.
+    const float upright = target.y < hand_length ? -1 : 1;
+    const Vec2 at = target + Vec2{hand_offset.x, upright * hand_offset.y};
+    overlay_->add<Armature>({.at = at, .z = 5, .name = "hand"}, "hand", "Animation2").setScale({1, upright});
 }
 
 std::vector<Guide::Opening> Guide::openingsOf(const rules::GuideStep& step) const

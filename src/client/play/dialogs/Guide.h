@@ -25,6 +25,7 @@ private:
     void showStep();
     std::vector<Opening> openingsOf(const rules::GuideStep& step) const;
     void addMask();
+    void addHand(Vec2 target);
     bool onTouchBegan(Touch& touch);
     void onTouchEnded(const Touch& touch);
     void guide_next();
