@@ -1,6 +1,7 @@
 #include "client/play/dialogs/TargerPanel.h"
 
 #include "client/common/PetSprites.h"
+#include "client/play/FenceIcon.h"
 #include "client/play/dialogs/DialogArgs.h"
 
 namespace zizovu {
@@ -8,14 +9,18 @@ namespace {
 
 constexpr double slide_seconds = 1;
 constexpr double closes_after = 2;
+constexpr int goal_texts = 3;
+constexpr float enlarged = 1.5;
 
-struct GoalIcon {
-    std::string_view picture;
-    float scale;
-};
-
-/// By game mode.
-constexpr std::array<GoalIcon, 3> goal_icons{{{"scoreTarger.png", 1.5}, {"icon_02.png", 1}, {"fence.png", 1.5}}};
+void addGoalIcon(Node& holder, GameMode mode)
+{
+    if (mode == game_mode_clean)
+        addFenceIcon(holder, enlarged);
+    else if (mode == game_mode_score)
+        holder.add<Sprite>({.at = holder.size().centre(), .scale = enlarged}, "scoreTarger.png");
+    else
+        holder.add<Sprite>({.at = holder.size().centre()}, "icon_02.png");
+}
 
 } // namespace
 
@@ -36,10 +41,8 @@ bool TargerPanel::create(LayerPara& para)
 
 void TargerPanel::showGoal(GameMode mode)
 {
-    auto& holder = dialogPanel->find("iconPanel");
-    const auto& icon = goal_icons.at(mode);
-    holder.add<Sprite>({.at = holder.size().centre(), .scale = icon.scale}, icon.picture);
-    for (int number = 1; number <= std::ssize(goal_icons); ++number)
+    addGoalIcon(dialogPanel->find("iconPanel"), mode);
+    for (int number = 1; number <= goal_texts; ++number)
         dialogPanel->find(fmt::sprintf("mode_%02d", number)).setVisible(number == mode + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/NodeGeometry.h"
 #include "client/common/Motions.h"
+#include "client/play/FenceIcon.h"
 #include "engine/Sprite.h"
 #include "rules/LevelRun.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 Node& addIcon(Node& holder, GameMode mode)
 {
-    if (mode != game_mode_clean)
-        return holder.add<Sprite>({.at = holder.size().centre()}, "icon.png");
-    // Pale pickets are lost on paper, so they stand on a tile as they do on the board.
-    auto& tile = holder.add<Sprite>({.at = holder.size().centre(), .scale = 0.76F}, "hud_fence_tile.png");
-    tile.add<Sprite>({.at = tile.size().centre(), .scale = 0.85F, .anchor = {0.5, 0.33}}, "fence.png");
-    return tile;
+    if (mode == game_mode_clean)
+        return addFenceIcon(holder, 0.76F);
+    return holder.add<Sprite>({.at = holder.size().centre()}, "icon.png");
 }
 
 } // namespace
