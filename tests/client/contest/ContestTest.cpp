@@ -104,6 +104,35 @@ TEST_F(ContestGameTest, ATicketBuysAGameWhoseResultIsRanked)
     EXPECT_THAT(seen().requests, Not(Contains("getActivityWorldRanking")));
 }
 
+TEST_F(ContestGameTest, APacketCollectedOnTheBoardWaitsToBeOpened)
+{
+    setTickets(1);
+    enter();
+    press("startBtn");
+
+    LevelPlayer player(*this);
+    player.waitForPlay();
+    const auto collected = [&] { return player.run().shared_data().awards(); };
+    for (int moves = 0; !isOpen("RemedyPanel") || collected() == 0; ++moves) {
+        ASSERT_LT(moves, 1000);
+        if (isOpen("RemedyPanel")) {
+            seconds(2);
+            press("RemedyPanel/buyBtn", 2);
+            press("payBtn", 3);
+        }
+        player.move();
+    }
+    seconds(2);
+    tap("RemedyPanel/closeBtn");
+    waitForDialog("SettlementPanel");
+    const int packets = collected();
+
+    replay();
+    EXPECT_TRUE(reminded());
+    press("redButton");
+    EXPECT_EQ(std::ssize(node("redPanel").find<ListView>("listView").rows()), packets);
+}
+
 TEST_F(ContestGameTest, TheOwnRowLeadsTheListWithItsTrueRank)
 {
     for (int id = 2; id <= 120; ++id)

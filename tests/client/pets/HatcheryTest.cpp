@@ -148,7 +148,6 @@ TEST(Hatchery, NothingIsSentThatWasNotPaidFor)
 {
     for (const bool short_at_confirmation : {false, true}) {
         HatcheryGame test;
-        test.game().scene.classes().add<DialogPanel>("LimitGiftPanel");
         test.openEgg();
         test.setMoney(short_at_confirmation ? 5 : 4);
         test.press(speed_up);
@@ -157,7 +156,11 @@ TEST(Hatchery, NothingIsSentThatWasNotPaidFor)
             test.press("EggsLvUpConfirmPanel/actionBtn");
         }
         EXPECT_EQ(test.toasts(), short_at_confirmation ? Texts{} : Texts{"钻石不足"});
-        EXPECT_TRUE(test.isOpen("LimitGiftPanel"));
+        for (const std::string offer : {"LimitGiftPanel", "NewGiftPanel", "BuyPanel"}) {
+            test.waitForDialog(offer);
+            test.press(offer + "/closeBtn");
+        }
+        EXPECT_EQ(test.dialogs(), (Texts{"EggsPanel", "EggsDoListPanel"}));
         EXPECT_EQ(test.sent("acc_egg"), 0);
         EXPECT_EQ(test.game().record.user_money_get(), 4);
     }
