@@ -48,7 +48,6 @@ void ServicePanel::initMsgList()
 
 void ServicePanel::onUpdate(double, int)
 {
-    game().audio.onUpdate();
     game().account.updata_user_event(chat_heartbeat);
 
     // Beside the first load, a fetch of what is new could bring the same lines again.
