@@ -8,7 +8,7 @@ namespace zizovu {
 bool FriendPanel::create(LayerPara& para)
 {
     loadTabs({"qvui_friendList", "qvui_addfriend", "qvui_mailList"});
-    friend_list_.emplace(game(), *getTagUI(tab_friends), [this] { openSettings(); });
+    friend_list_.emplace(game(), *getTagUI(tab_friends), [this, bk_bg = para.bk_bg] { openSettings(bk_bg); });
     wireAddPage(*getTagUI(tab_add));
     mailbox_.emplace(game(), *getTagUI(tab_mail));
     resetTagPanel(std::clamp(para.args<TagArgs>().tag_index.value_or(tab_friends), 1, uiCount()));
@@ -43,9 +43,9 @@ void FriendPanel::announce(Tab tab, bool news)
         resetTagPanel(tab, true);
 }
 
-void FriendPanel::openSettings()
+void FriendPanel::openSettings(bool bk_bg)
 {
-    playCloseAction([&scene = scene()] { scene.add("SetPanel"); }, 0.3);
+    playCloseAction([&scene = scene(), bk_bg] { scene.add("SetPanel", {.bk_bg = bk_bg}); }, 0.3);
 }
 
 void FriendPanel::wireAddPage(Layout& layout)

@@ -20,7 +20,7 @@ private:
     void onReset(Layout& layout, int index) override;
 
     void watchForNews();
-    void openSettings();
+    void openSettings(bool bk_bg);
     void wireAddPage(Layout& layout);
     void addFriend(Node& button, TextInput& input);
     /// Marks a tab that has news, and shows it anew if it is the current one.
