@@ -18,12 +18,12 @@ bool ActivityRemindPanel::create(LayerPara& para)
         onClick(button(row), Feedback::press, [this, next, pause] { playCloseAction(next, pause); });
     };
     const auto toLevel = [&game = game()] { gobackToMenu(game, game.record.user_get_level()); };
+    const auto toSettings = [&scene = scene()] { scene.add("SetPanel", {.bk_bg = true}); };
+    const auto toShop = [&scene = scene()] { scene.add("ShopPanel", {.bk_bg = true}); };
     lead(1, toLevel);
     lead(2, toLevel, 0.5);
-    lead(
-        3, [&scene = scene()] { scene.add("SetPanel", {.bk_bg = true}); }, 0.1);
-    lead(
-        4, [&scene = scene()] { scene.add("ShopPanel", {.bk_bg = true}); }, 0.1);
+    lead(3, toSettings, 0.1);
+    lead(4, toShop, 0.1);
 
     for (const int task : {g_user_check_sj20, g_user_check_sj60, g_user_check_sjh}) {
         const bool done = game().record.get_user_check(static_cast<TaskFlag>(task));
