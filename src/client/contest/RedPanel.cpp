@@ -11,6 +11,7 @@ namespace {
 
 constexpr int red_panel_z = 120;
 constexpr double reveal_seconds = 1.8;
+constexpr std::size_t most_packets_over_hint = 2;
 
 std::string amountText(double money)
 {
@@ -83,6 +84,7 @@ void RedPanel::initListView(RedList list, bool finished)
     packets_ = std::move(list);
     std::ranges::stable_sort(packets_, {}, &RedRow::open);
     find("listView").setVisible(!packets_.empty());
+    find("hint").setVisible(!packets_.empty() && packets_.size() <= most_packets_over_hint);
     find("finishPanel").setVisible(packets_.empty() && finished);
     find("noRedPanel").setVisible(packets_.empty() && !finished);
     for (std::size_t index = 0; index < packets_.size(); ++index)

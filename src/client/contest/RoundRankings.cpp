@@ -19,6 +19,13 @@ Node& partOf(Node& ui, RankingScope tab, std::string_view part)
     return ui.find(fmt::format("{}{}", tab == RankingScope::world ? "world" : "friend", part));
 }
 
+/// With no rows above it, the hint takes the middle of the list.
+void showOfflineHint(Node& layer)
+{
+    layer.find("hint").apply({.at = layer.size().centre(), .scale = 1.3F});
+    layer.find<Label>("hintLabel").setText("联网后就能看到排名啦");
+}
+
 } // namespace
 
 RoundRankings::RoundRankings(Game& game, Node& ui, ContestRound round) : game_(game), ui_(ui), round_(round)
@@ -63,7 +70,7 @@ void RoundRankings::showTab(RankingScope tab)
 bool RoundRankings::setUpList(RankingScope tab)
 {
     if (!game_.account.user_is_login()) {
-        partOf(ui_, tab, "Layer").find<Label>("hintLabel").setText("联网后就能看到排名啦");
+        showOfflineHint(partOf(ui_, tab, "Layer"));
         return false;
     }
     if (set_up_.insert(tab).second)
