@@ -140,6 +140,29 @@ TEST_F(LevelDialogs, APropIsSoldForDiamonds)
     EXPECT_TRUE(player.run().takesInput()) << "the clock stood still meanwhile";
 }
 
+TEST_F(LevelDialogs, AShortBalanceSellsNothingUntilTheValuePackIsBought)
+{
+    start(game_mode_target, 1);
+    record.user_limit_gift_sign();
+    record.user_new_gift_sign();
+    record.user_prop_change(prop_type_same, -record.user_prop_get(prop_type_same));
+    setDiamonds(19);
+    game.press("prop_2");
+    game.press("sellBtn");
+    game.press("BuyPanel/closeBtn");
+    EXPECT_THAT(game.dialogs(), ElementsAre("PropBuyPanel"));
+    EXPECT_EQ(record.user_prop_get(prop_type_same), 0);
+
+    game.press("sellBtn");
+    game.press("getBtn");
+    game.press("payBtn", 2);
+    EXPECT_EQ(record.user_money_get(), 19 + 160 - 20);
+    EXPECT_EQ(record.user_prop_get(prop_type_same), 1);
+    EXPECT_THAT(game.toasts(), Contains("成功购买道具"));
+    EXPECT_THAT(game.phoneCalls(), Contains(testing::HasSubstr("prop_03")));
+    EXPECT_TRUE(player.run().takesInput());
+}
+
 TEST_F(LevelDialogs, PauseHoldsTheLevelAndSwitchesSound)
 {
     start(game_mode_score, 1);

@@ -133,6 +133,7 @@ TEST(Level, TheContestGoesFromRoundToRoundUntilTheMovesRunOut)
 
     game.playOut();
     game.waitForDialog("RemedyPanel");
+    EXPECT_FALSE(game.shows("forcePanel"));
     game.press("closeBtn");
     game.waitForDialog("SettlementPanel");
     EXPECT_THAT(game.phoneCalls(), Contains(R"(finishLevel["level_10000"])"));
