@@ -24,6 +24,15 @@ Json describe(const std::vector<BridgeValue>& args)
     return list;
 }
 
+std::string goodsName(const std::vector<PayPoint>& points, const std::string& pay_code)
+{
+    const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
+    if (point == points.end())
+        return pay_code;
+    // The diamond packs' pay points are named after prices that are not the ones on the shop's buttons.
+    return point->text.ends_with("元") ? "钻石" : point->text;
+}
+
 } // namespace
 
 BridgeAnswer StandInPhone::call(const BridgeCall& call)
@@ -48,9 +57,7 @@ BridgeAnswer StandInPhone::call(const BridgeCall& call)
 
 bool StandInPhone::openPayDialog(const std::string& pay_code, const BridgeCallback& callback)
 {
-    const auto& points = game_->purchases.pay_sets();
-    const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
-    const BillingArgs args{.goods = point == points.end() ? pay_code : point->text,
+    const BillingArgs args{.goods = goodsName(game_->purchases.pay_sets(), pay_code),
                            .answer = [this, pay_code, callback](bool paid) { callback(payResult(pay_code, paid)); }};
     return game_->scene.add("BillingPanel", {.arguments = args}) != nullptr;
 }
