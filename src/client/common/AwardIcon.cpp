@@ -26,8 +26,12 @@ std::unique_ptr<Sprite> iconOf(Game& game, const AwardItem& item)
         unknown->setScale(0.6);
         return unknown;
     }
-    if (auto pet = item.id == AwardCategory::pet ? get_pet_sprite_of_type(game, item.type) : nullptr)
+    if (auto pet = item.id == AwardCategory::pet ? get_pet_sprite_of_type(game, item.type) : nullptr) {
+        // The count stands where the level badge usually does.
+        if (auto* badge = pet->tryFind("lvImage"))
+            badge->setPosition({pet->size().width - badge->position().x, badge->position().y});
         return pet;
+    }
     // A mail or a server's gift may name a prop that this version does not have.
     const auto picture = game.engine.resources().tryPicture(pictureOf(item));
     return picture ? game.engine.make<Sprite>(picture) : game.engine.make<Sprite>(pictureOf({}));
