@@ -130,6 +130,21 @@ TEST(Map, BoostersReserveDiamondsAndAreOnlyPaidAtTheStart)
     EXPECT_EQ(map.level()->levelRun().budget().movesLeft(), 58 + 10 + 1) << "the level's, the booster's and the pet's";
 }
 
+TEST(Map, AStartThatCanNoLongerPayForItsBoostersSpendsNothing)
+{
+    OnTheMap map;
+    map.setDiamonds(25);
+    map.press("01Panel/scene");
+    map.press("propItem_01/item");
+    map.setDiamonds(24);
+    map.toasts();
+    map.press("levelPanel/actionBtn", 3);
+    EXPECT_EQ(map.toasts(), Texts{"宝石不够"});
+    EXPECT_TRUE(map.shows("propItem_01/tick"));
+    EXPECT_EQ(map.text("moneyLayer/textLabel"), "24");
+    EXPECT_EQ(map.power(), max_power);
+}
+
 TEST(Map, TheSelectorOpensOnlyTheChaptersReached)
 {
     OnTheMap map(12);
@@ -236,6 +251,23 @@ TEST(Map, ThePromotionRunsThreeDaysAndRestsOne)
         map.clock().advance(one_day_time);
         map.returnToMap();
     }
+}
+
+TEST(Map, TheMissionsAndThePromotionEndAtMidnightAndTheMissionsReturnAtSix)
+{
+    OnTheMap map;
+    const Time midnight = get_today_time(map.clock().now()) + 3 * one_day_time;
+    const auto shownAt = [&](Time time) {
+        map.clock().advance(time - map.clock().now());
+        map.returnToMap();
+        return std::pair(map.shows("newmission"), map.shows("giftPanel"));
+    };
+    EXPECT_EQ(shownAt(midnight - 10), std::pair(true, true));
+    EXPECT_THAT(map.text("newmission/timeLabel"), testing::MatchesRegex("00:0[0-9]"));
+    map.seconds(10);
+    EXPECT_FALSE(map.shows("newmission") || map.shows("giftPanel") || map.shows("giftPanel1"));
+    EXPECT_EQ(shownAt(midnight + 6 * one_hour_time - 60), std::pair(false, false));
+    EXPECT_EQ(shownAt(midnight + 6 * one_hour_time), std::pair(true, false));
 }
 
 TEST(Map, AMissionDayIsPlayedToItsChestAndRenewed)
