@@ -52,6 +52,14 @@ TEST_F(Progress, AWinKeepsTheBestAndRewardsOnlyNewStars)
     EXPECT_EQ(player->record.user_get_level(), 2);
 }
 
+TEST_F(Progress, ARewardThatNoMapHasPaidIsNotLostAtExit)
+{
+    startWith(R"({"money": 5, "power": 2})").lv_reward = {.level_id = 1, .got_diamond = 3, .got_pstrength = 1};
+    player.reset();
+    EXPECT_EQ(stored()["money"], 8);
+    EXPECT_EQ(stored()["power"], 3);
+}
+
 TEST_F(Progress, AMissionWinIsStoredAtOnceAndPaysOnce)
 {
     loginWith();

@@ -7,15 +7,6 @@
 namespace zizovu {
 namespace {
 
-void creditReward(Player& player)
-{
-    const auto reward = player.lv_reward;
-    player.reset_g_lv_reward();
-    if (reward.got_pstrength > 0)
-        player.record.user_power_change(reward.got_pstrength);
-    player.record.user_money_change(reward.got_diamond);
-}
-
 /// After a chapter's last level the map may show the next chapter, whose first node then stands in.
 const Node* rewardNode(const Game& game, const MapView& view)
 {
@@ -35,7 +26,7 @@ bool isRewardWaiting(const Game& game)
 void flyReward(Game& game, const MapView& view, TopBar& top_bar, Callback credited)
 {
     const auto arrive = [&game, credited = std::move(credited)] {
-        creditReward(game);
+        game.creditLevelReward();
         credited();
     };
     const auto* node = rewardNode(game, view);

@@ -10,7 +10,16 @@ Player::Player(const Environment& environment)
 
 Player::~Player()
 {
+    // Its stars are in the record already, so no later win would pay it.
+    creditLevelReward();
     record.write();
+}
+
+void Player::creditLevelReward()
+{
+    record.user_power_change(lv_reward.got_pstrength);
+    record.user_money_change(lv_reward.got_diamond);
+    reset_g_lv_reward();
 }
 
 void Player::onUpdate(std::int64_t frame)

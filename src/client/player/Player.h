@@ -36,6 +36,8 @@ public:
     /// The global per-frame hook: saves, uploads and reports orders. Does nothing until `record.user_load()`.
     void onUpdate(std::int64_t frame);
     void reset_g_lv_reward() { lv_reward = {}; }
+    /// Pays what the last won level set aside, if anything.
+    void creditLevelReward();
 
     rules::LevelCatalogue levels{[this](const std::string& file) { return paths.read(file); }, log};
     /// What the last level run left for the next.
