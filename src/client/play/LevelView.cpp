@@ -60,7 +60,7 @@ void LevelView::introStarted()
 void LevelView::playStarted()
 {
     game_.button_enable = true;
-    flow_.onGameStart();
+    flow_.doGuideAction();
 }
 
 void LevelView::playResumed()

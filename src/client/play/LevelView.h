@@ -12,7 +12,7 @@ namespace zizovu {
 class LevelFlow {
 public:
     virtual void openGoalBanner() = 0;
-    virtual void onGameStart() = 0;
+    virtual void doGuideAction() = 0;
     virtual void openPropBuy(PropType prop) = 0;
     virtual void spendProp(PropType prop) = 0;
     virtual void offerContinue(int remedy_count) = 0;

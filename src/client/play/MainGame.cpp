@@ -133,7 +133,7 @@ void MainGame::openGoalBanner()
     scene().add("TargerPanel", {.arguments = TargerArgs{levelRun().game_mode()}});
 }
 
-void MainGame::onGameStart()
+void MainGame::doGuideAction()
 {
     if (!levelRun().level_sets().guide_list.empty())
         guide_ = &add<Guide>({.z = guide_z}, view_->run());

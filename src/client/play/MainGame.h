@@ -38,7 +38,7 @@ private:
     void openPausePanel();
 
     void openGoalBanner() override;
-    void onGameStart() override;
+    void doGuideAction() override;
     void openPropBuy(PropType prop) override;
     void spendProp(PropType prop) override;
     void offerContinue(int remedy_count) override;

@@ -2,12 +2,12 @@
 
 #include "base/FrameAnimations.h"
 #include "client/play/Shake.h"
-#include "client/play/board/AwardView.h"
-#include "client/play/board/BirdView.h"
-#include "client/play/board/BombView.h"
-#include "client/play/board/LimitView.h"
-#include "client/play/board/ObstacleView.h"
-#include "client/play/board/SpecialView.h"
+#include "client/play/board/CellAward.h"
+#include "client/play/board/CellEffect.h"
+#include "client/play/board/CellExplode.h"
+#include "client/play/board/CellLimit.h"
+#include "client/play/board/CellStone.h"
+#include "client/play/board/CellTarget.h"
 #include "engine/Engine.h"
 #include "rules/Chessboard.h"
 #include "rules/RunListener.h"
@@ -19,23 +19,24 @@ std::unique_ptr<CellView> CellView::make(Engine& engine, const rules::Cell& cell
     using enum rules::CellType;
     switch (cell.type) {
     case bird:
-        return engine.make<BirdView>(cell);
+        return engine.make<CellTarget>(cell);
     case stone:
+        return engine.make<CellStone>(cell);
     case wall:
-        return engine.make<ObstacleView>(cell);
+        return engine.make<CellWall>(cell);
     case limit:
-        return engine.make<LimitView>(cell);
+        return engine.make<CellLimit>(cell);
     case special:
-        return engine.make<SpecialView>(cell);
+        return engine.make<CellEffect>(cell);
     case bomb:
     case fixed_bomb:
-        return engine.make<BombView>(cell);
+        return engine.make<CellExplode>(cell);
     case award:
-        return engine.make<AwardView>(cell);
+        return engine.make<CellAward>(cell);
     case gem:
         break;
     }
-    return engine.make<GemView>(cell);
+    return engine.make<CellNormal>(cell);
 }
 
 CellView::CellView(Engine& engine, const rules::Cell& cell, IdleWait idle_wait)

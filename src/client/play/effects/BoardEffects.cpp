@@ -2,7 +2,7 @@
 
 #include "client/common/Audio.h"
 #include "client/common/Motions.h"
-#include "client/play/board/BirdView.h"
+#include "client/play/board/CellTarget.h"
 #include "engine/animation/Armature.h"
 #include "rules/RunListener.h"
 
@@ -68,7 +68,7 @@ void BoardEffects::explode(const rules::Cell& bomb)
 
 void BoardEffects::flyBird(const rules::Cell& bird, Vec2 target, std::function<void()> arrived)
 {
-    auto* view = dynamic_cast<BirdView*>(board_.viewOf(bird));
+    auto* view = dynamic_cast<CellTarget*>(board_.viewOf(bird));
     if (!view)
         return;
     overlay_.add(board_.takeCell(bird), {.at = board_.absolute(bird.point()), .z = 100, .name = "flyingBird"});

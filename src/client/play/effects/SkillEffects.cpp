@@ -1,7 +1,7 @@
 #include "client/play/effects/SkillEffects.h"
 
 #include "client/common/Audio.h"
-#include "client/play/board/SpecialView.h"
+#include "client/play/board/CellEffect.h"
 #include "engine/Engine.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/Particles.h"

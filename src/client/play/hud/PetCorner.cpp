@@ -1,7 +1,7 @@
 #include "client/play/hud/PetCorner.h"
 
 #include "client/common/PetSprites.h"
-#include "client/play/board/SpecialView.h"
+#include "client/play/board/CellEffect.h"
 #include "engine/Engine.h"
 #include "rules/Scoreboard.h"
 

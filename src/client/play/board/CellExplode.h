@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/play/board/GemView.h"
+#include "client/play/board/CellNormal.h"
 
 namespace zizovu {
 
 /// A gem with a burning bomb on it, in an iron frame when it is fixed.
-class BombView : public GemView {
+class CellExplode : public CellNormal {
 public:
-    BombView(Engine& engine, const rules::Cell& cell);
+    CellExplode(Engine& engine, const rules::Cell& cell);
 
     void redraw(const rules::Cell& cell) override;
 

@@ -6,9 +6,9 @@
 namespace zizovu {
 
 /// A red packet in its glow.
-class AwardView : public CellView {
+class CellAward : public CellView {
 public:
-    AwardView(Engine& engine, const rules::Cell& cell) : CellView(engine, cell, IdleWait{})
+    CellAward(Engine& engine, const rules::Cell& cell) : CellView(engine, cell, IdleWait{})
     {
         body().add<Sprite>({}, "skilllight_01.png").run(forever(rotateBy(2, 360)));
         auto& glow = body().add<Sprite>({}, "red_doudong_01.png");

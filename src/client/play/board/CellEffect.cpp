@@ -1,4 +1,4 @@
-#include "client/play/board/SpecialView.h"
+#include "client/play/board/CellEffect.h"
 
 #include "engine/Engine.h"
 
@@ -22,22 +22,22 @@ std::unique_ptr<Node> cell_effect_sprtie(Engine& engine, int level)
     return icon;
 }
 
-SpecialView::SpecialView(Engine& engine, const rules::Cell& cell)
-    : GemView(engine, cell, IdleWait{}), face_frames_(faceFrames(cell.effect_type)),
+CellEffect::CellEffect(Engine& engine, const rules::Cell& cell)
+    : CellNormal(engine, cell, IdleWait{}), face_frames_(faceFrames(cell.effect_type)),
       face_(body().add<Sprite>({.z = 2}, face_frames_ + "_01.png"))
 {
     body().add<Sprite>({.at = {0, -15}, .z = -1}, "skillPet_Shader.png");
     body().add<Sprite>({.z = -2}, "skill_ligth.png").run(forever(sequence(fadeOut(glow_time), fadeIn(glow_time))));
 }
 
-void SpecialView::doLigthAnim()
+void CellEffect::doLigthAnim()
 {
     auto& rays = body().add<Sprite>({.z = -2, .opacity = 0}, "skilllight_01.png");
     rays.run(forever(rotateBy(2, 360)));
     rays.run(sequence(fadeIn(glow_time), fadeOut(glow_time), removeSelf()));
 }
 
-void SpecialView::onIdle()
+void CellEffect::onIdle()
 {
     face_.run(blink(face_frames_));
     if (engine().random().random_check(1, 2))

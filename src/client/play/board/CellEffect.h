@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/play/board/GemView.h"
+#include "client/play/board/CellNormal.h"
 
 namespace zizovu {
 
@@ -8,9 +8,9 @@ namespace zizovu {
 std::unique_ptr<Node> cell_effect_sprtie(Engine& engine, int level);
 
 /// A glowing gem with the face of its level.
-class SpecialView : public GemView {
+class CellEffect : public CellNormal {
 public:
-    SpecialView(Engine& engine, const rules::Cell& cell);
+    CellEffect(Engine& engine, const rules::Cell& cell);
 
     void doLigthAnim() override;
 

@@ -1,4 +1,4 @@
-#include "client/play/board/GemView.h"
+#include "client/play/board/CellNormal.h"
 
 #include "base/FrameAnimations.h"
 #include "client/common/Shading.h"
@@ -19,22 +19,22 @@ std::string gemPicture(int color)
 
 } // namespace
 
-GemView::GemView(Engine& engine, const rules::Cell& cell, IdleWait idle_wait)
+CellNormal::CellNormal(Engine& engine, const rules::Cell& cell, IdleWait idle_wait)
     : CellView(engine, cell, idle_wait), bgSpr_(body().add<Sprite>({}, gemPicture(cell.color)))
 {
 }
 
-void GemView::redraw(const rules::Cell& cell)
+void CellNormal::redraw(const rules::Cell& cell)
 {
     bgSpr_.setPicture(gemPicture(cell.color));
 }
 
-void GemView::doLight()
+void CellNormal::doLight()
 {
     setHighlight(bgSpr_, 0.3, flash_strength);
 }
 
-void GemView::doLigthAnim()
+void CellNormal::doLigthAnim()
 {
     if (!shine_)
         shine_ = &body().add<Sprite>({}, "cell_light_01.png");
@@ -42,18 +42,18 @@ void GemView::doLigthAnim()
     bgSpr_.after(0.25, [this] { doLight(); });
 }
 
-void GemView::removeAction()
+void CellNormal::removeAction()
 {
     run(scaleTo(0.1, 1.2));
 }
 
-void GemView::onIdle()
+void CellNormal::onIdle()
 {
     if (engine().random().random_check(1, shine_odds))
         doLigthAnim();
 }
 
-void GemView::showNumber(int number)
+void CellNormal::showNumber(int number)
 {
     if (!number_)
         number_ = &body().add<Sprite>({.z = 10});

@@ -1,4 +1,4 @@
-#include "client/play/board/BirdView.h"
+#include "client/play/board/CellTarget.h"
 
 #include "base/FrameAnimations.h"
 #include "client/common/Motions.h"
@@ -11,12 +11,12 @@ constexpr std::string_view g_target_file = "birld_eye_01.png";
 
 } // namespace
 
-BirdView::BirdView(Engine& engine, const rules::Cell& cell)
+CellTarget::CellTarget(Engine& engine, const rules::Cell& cell)
     : CellView(engine, cell, IdleWait{}), imgSpr_(body().add<Sprite>({.at = foot, .anchor = {0.5, 0}}, g_target_file))
 {
 }
 
-void BirdView::onIdle()
+void CellTarget::onIdle()
 {
     const int choice = engine().random().integer(1, 3);
     if (choice == 1) {
@@ -27,7 +27,7 @@ void BirdView::onIdle()
     }
 }
 
-void BirdView::doFly()
+void CellTarget::doFly()
 {
     imgSpr_.stopAllActions();
     imgSpr_.run(forever(createAnimationAction(engine(), "birld_fly", 1, 2, frame_time)));

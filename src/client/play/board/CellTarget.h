@@ -5,9 +5,9 @@
 
 namespace zizovu {
 
-class BirdView : public CellView {
+class CellTarget : public CellView {
 public:
-    BirdView(Engine& engine, const rules::Cell& cell);
+    CellTarget(Engine& engine, const rules::Cell& cell);
 
     /// Flaps for good, having left the board.
     void doFly();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/play/board/GemView.h"
+#include "client/play/board/CellNormal.h"
 
 namespace zizovu {
 
 /// A gem that wears the size of the smallest group that pops it.
-class LimitView : public GemView {
+class CellLimit : public CellNormal {
 public:
-    LimitView(Engine& engine, const rules::Cell& cell) : GemView(engine, cell)
+    CellLimit(Engine& engine, const rules::Cell& cell) : CellNormal(engine, cell)
     {
         body().add<Sprite>({.z = 1}, "limit_badge.png");
         showNumber(cell.count());

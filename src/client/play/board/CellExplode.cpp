@@ -1,4 +1,4 @@
-#include "client/play/board/BombView.h"
+#include "client/play/board/CellExplode.h"
 
 #include "base/FrameAnimations.h"
 
@@ -6,7 +6,7 @@
 
 namespace zizovu {
 
-BombView::BombView(Engine& engine, const rules::Cell& cell) : GemView(engine, cell)
+CellExplode::CellExplode(Engine& engine, const rules::Cell& cell) : CellNormal(engine, cell)
 {
     if (!cell.can_move)
         addFlickering(3, {});
@@ -14,15 +14,15 @@ BombView::BombView(Engine& engine, const rules::Cell& cell) : GemView(engine, ce
     showNumber(cell.count());
 }
 
-void BombView::addFlickering(int first_frame, Vec2 at)
+void CellExplode::addFlickering(int first_frame, Vec2 at)
 {
     auto& part = body().add<Sprite>({.at = at, .z = 1}, fmt::format("boom_{:02}.png", first_frame));
     part.run(forever(createAnimationAction(engine(), "boom", first_frame, first_frame + 1, frame_time)));
 }
 
-void BombView::redraw(const rules::Cell& cell)
+void CellExplode::redraw(const rules::Cell& cell)
 {
-    GemView::redraw(cell);
+    CellNormal::redraw(cell);
     showNumber(cell.count());
     body().run(sequence(scaleTo(0.06, 1.12), scaleTo(0.12, 1)));
 }

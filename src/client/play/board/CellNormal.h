@@ -6,9 +6,9 @@
 namespace zizovu {
 
 /// A plain gem, and the base of the other coloured pieces.
-class GemView : public CellView {
+class CellNormal : public CellView {
 public:
-    GemView(Engine& engine, const rules::Cell& cell, IdleWait idle_wait = {8, 18});
+    CellNormal(Engine& engine, const rules::Cell& cell, IdleWait idle_wait = {8, 18});
 
     void redraw(const rules::Cell& cell) override;
     void doLight() override;
