@@ -52,11 +52,12 @@ struct LayerPara {
     std::optional<std::string> prevLayerName;
     Weak<GameLayer> prevLayer;
 
-    /// The receiver's arguments, or their defaults when the opener gave none.
+    /// The receiver's arguments, or their defaults when the opener gave none of that kind.
     template <class Args>
     Args args() const
     {
-        return arguments.has_value() ? std::any_cast<Args>(arguments) : Args{};
+        const auto* given = std::any_cast<Args>(&arguments);
+        return given ? *given : Args{};
     }
 };
 

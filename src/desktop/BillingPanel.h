@@ -5,7 +5,7 @@
 namespace zizovu {
 
 struct BillingArgs {
-    std::string goods;
+    std::string goods = "测试商品";
     /// Told once whether the player "paid".
     std::function<void(bool paid)> answer;
 };

@@ -9,6 +9,7 @@ LoadPanel::LoadPanel(GameScene& scene) : Screen(scene), tips_(game().log, game()
 void LoadPanel::onCreate()
 {
     add(create_shade(engine(), opaque));
+    loadLayout("qvui_loading");
     add<Armature>({.at = {240, 450}}, "fish.ExportJson", "fish");
     loadText = &add<Sprite>({}, "load_01.png");
     for (auto& dot : dots_)

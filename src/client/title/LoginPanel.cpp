@@ -96,8 +96,11 @@ void LoginPanel::init_upgrade_dialog(const UpdateOffer& offer)
 
 void LoginPanel::download(const UpdateOffer& offer)
 {
+    auto& panel = mainUI->find("downloadPanel");
+    panel.setVisible(true);
     auto& bar = add<UpgradeBar>({.at = {240, 300}, .z = 1, .name = "upgrade_node"});
-    const auto finish = guard([this, &bar] {
+    const auto finish = guard([this, &panel, &bar] {
+        panel.setVisible(false);
         bar.removeFromParent();
         endStep();
     });
