@@ -6,17 +6,24 @@
 namespace zizovu {
 namespace {
 
+constexpr std::string_view pause_screen = "PausePanel";
+
 /// A dialog needs a screen to open over.
 void addOnceThereIsAScreen(GameScene& scene, const std::string& name, const LayerPara& para)
 {
-    if (scene.getCurrentLayer())
-        scene.add(name, para);
-    else
+    if (!scene.getCurrentLayer())
         scene.waitAction([&scene, name, para] { addOnceThereIsAScreen(scene, name, para); });
+    else if (name == pause_screen)
+        scene.pause(name, para);
+    else
+        scene.add(name, para);
 }
 
 void skipTitle(Game& game)
 {
+    // The splash would otherwise still make its own switch, after ours.
+    if (auto* screen = game.scene.getCurrentLayer())
+        screen->walk([](Node& node) { node.stopAllActions(); });
     game.record.user_load();
     game.account.user_login();
     game.scene.setLoadPanel("LoadPanel");
@@ -37,6 +44,8 @@ bool openByName(Game& game, const std::string& name, std::optional<int> level_id
     const bool skips_title = !game.record.isLoaded() && name != "SplashPanel" && name != "LoginPanel";
     if (skips_title)
         skipTitle(game);
+    if (name != pause_screen)
+        scene.restart();
 
     LayerPara para{.load_panel = false};
     if (level_id)

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace zizovu {
 namespace {
 
@@ -17,6 +19,12 @@ template <class Value>
 Json orNull(const std::optional<Value>& value)
 {
     return value ? Json(*value) : Json();
+}
+
+/// A whole number is written without a fraction.
+Json plainNumber(double number)
+{
+    return number == std::floor(number) ? Json(static_cast<std::int64_t>(number)) : Json(number);
 }
 
 Json levelReport(const MainGame& screen)
@@ -37,8 +45,8 @@ Json levelReport(const MainGame& screen)
             {"running", run.game_running()},
             {"touch_enable", run.touch_enable()},
             {"guide_step", screen.guide_step()},
-            {"score", run.getScore()},
-            {"power", run.getPower()},
+            {"score", plainNumber(run.getScore())},
+            {"power", plainNumber(run.getPower())},
             {"moves_left", run.budget().movesLeft()},
             {"birds", run.shared_data().birds()},
             {"fences", run.shared_data().fences()},

@@ -95,6 +95,7 @@ TEST_F(Update, AnOptionalOneMayBeDeclinedAndIsOfferedUntilItIsInstalled)
         game.tap(accept ? "OKBtn" : "closeBtn");
         waitForStartButton(game);
         EXPECT_EQ(isUpdated(game), accept);
+        EXPECT_FALSE(game.shows("downloadPanel"));
     }
     TestGame game({.home = home.path()});
     waitForStartButton(game);
