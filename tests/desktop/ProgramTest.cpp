@@ -138,8 +138,8 @@ TEST_F(Program, IsClickedInARealWindowThroughLevelOneAndSavesWhenTerminated)
 
     std::filesystem::remove(home / "user_data");
     EXPECT_EQ(game.terminate(), 0);
-    EXPECT_EQ(saved("power"), 4);
-    EXPECT_THAT(game.output(), HasSubstr("power_is_full"));
+    EXPECT_EQ(saved("level"), 2);
+    EXPECT_THAT(game.output(), HasSubstr("addLocalNotication"));
 }
 
 TEST_F(Program, DriveAnswersEveryLineAndRepeatsItself)
