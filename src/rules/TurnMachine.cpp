@@ -46,7 +46,8 @@ void TurnMachine::onCellAction(Cell& tapped, const Group& group)
         cell->click_action = true;
         cell->remove_level = 0;
     }
-    if (popped >= group_size_for_special)
+    // A tapped limit gem that its group is too small for stays, and so neither earns the special nor spends the power.
+    if (popped >= group_size_for_special && std::ranges::find(group.removable, &tapped) != group.removable.end())
         tapped.create_code = get_cell_code(tapped.color, CellType::special, takeSpecialLevel());
 
     removal_.removeCellArray(group.removable);

@@ -95,6 +95,18 @@ TEST(Tap, FullPowerGoesIntoTheNextSpecial)
     EXPECT_EQ(play.run.getPower(), 7 * 4);
 }
 
+TEST(Tap, OnALimitGemThatStaysLeavesThePowerAndTheSpecialToTheNextTap)
+{
+    Play play({row(25) + " 2 3 3 3 3 3 3 3 L3:9 2 4 4 4 4 4 4 4"}, {.pet = {.level = 3, .power = 1}});
+    play.tap(1, 1).tap(34, 1);
+    EXPECT_THAT(play.grid()[0], testing::EndsWith(" 2 _ _ _ _ _ _ _ L3:9 2 4 4 4 4 4 4 4"));
+    EXPECT_FALSE(play.run.board().get_cell_of_index({34, 1})->create_code);
+    EXPECT_EQ(play.run.getPower(), 100);
+    play.tap(36, 1);
+    EXPECT_EQ(play.run.board().get_cell_of_index({36, 1})->count(), 4);
+    EXPECT_EQ(play.run.getPower(), 7 * 4);
+}
+
 TEST(Tap, BoosterMultipliesTheScoreAndThePetsRoundedDownShare)
 {
     Play play({"1 1 1"}, {.pet = {.score = 0.06}, .boosters = {.score = 0.5}});
