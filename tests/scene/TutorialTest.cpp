@@ -1,4 +1,5 @@
 #include "autoplay/Bot.h"
+#include "core/Steps.h"
 #include "rules/LevelRun.h"
 #include "tests/scene/Shipped.h"
 
@@ -31,11 +32,16 @@ public:
             look(step);
             if (!step.touch_next)
                 touch(step);
+            else
+                unrest_.push_back(0);
             story.push_back(told_);
         }
         run_.setGuideEnable(false);
         return story;
     }
+
+    /// For each step followed, the frames from its touch until the board was still.
+    const std::vector<int>& unrest() const { return unrest_; }
 
     bool playsOnToWin()
     {
@@ -76,17 +82,20 @@ private:
             run_.onCellTouch(at);
         else
             run_.setSelectProp(run_.level_sets().prop_list.at(int(step.hand_pos.x) / prop_button_pitch).value(), 0);
-        awaitTurn();
+        unrest_.push_back(awaitTurn());
     }
 
-    void awaitTurn()
+    /// The frames until the board has come to rest.
+    int awaitTurn()
     {
         constexpr int patience = 10'000;
-        for (int frames = 0; !run_.touch_enable() && !run_.result(); ++frames) {
+        int frames = 0;
+        for (; !run_.touch_enable() && !run_.result(); ++frames) {
             if (frames == patience)
                 throw std::runtime_error("the turn does not end");
             run_.onUpdate();
         }
+        return frames;
     }
 
     void note(std::string word) { told_.insert(std::move(word)); }
@@ -114,6 +123,7 @@ private:
     }
 
     Words told_;
+    std::vector<int> unrest_;
     LevelRun run_;
     bot::Bot bot_;
 };
@@ -164,6 +174,10 @@ TEST_F(Tutorials, EveryPointedTouchDoesWhatItsBubbleSaysAndTheLevelCanStillBeWon
                 ASSERT_EQ(story.size(), promised.size());
                 for (std::size_t step = 0; step < story.size(); ++step)
                     EXPECT_THAT(story[step], testing::IsSupersetOf(promised[step])) << "step " << step + 1;
+                // The next bubble must not explain a board that is still empty or falling.
+                for (std::size_t step = 0; step + 1 < story.size(); ++step)
+                    EXPECT_LE(pupil.unrest()[step], stepsFor(sets.guide_list[step].next_time))
+                        << "step " << step + 2 << " shows on a moving board, seed " << seed;
                 won = won || pupil.playsOnToWin();
             }
             EXPECT_TRUE(won);
