@@ -32,7 +32,7 @@ TEST_F(AccountTest, DownloadReplacesAllButThePower)
 {
     auto& record = startWith(local_record).record;
     http.replies["download"] = Json{
-        {"data_str", R"({"money": 99, "power": 5, "power_time": 3, "pet_list": [[1, 4]]})"},
+        {"data_str", R"({"money": 99, "power": 5, "power_time": 3, "level": 4, "pet_list": [[1, 4]]})"},
         {"check_index", 20}}.dump();
     loginWith(R"({"check_index": 20})");
     const auto file = stored();
@@ -41,6 +41,55 @@ TEST_F(AccountTest, DownloadReplacesAllButThePower)
     record.user_money_change(1);
     step(600);
     EXPECT_EQ(sent("upload"), 1);
+}
+
+TEST_F(AccountTest, OnlyARecordReplacesTheLocalOneWhichIsThenKeptBesideIt)
+{
+    const auto before = R"({"check_index": 12, "check_time": 500, "money": 500, "level": 12, "pet_list": [[1, 1]]})";
+    for (const auto& [copy, taken] : std::vector<std::pair<std::string, bool>>{
+             {"{}", false},
+             {"[12, 500]", false},
+             {R"({"level": "twelve", "money": "lots", "pet_list": 4, "prop_list": 7, "new_data": 1})", false},
+             {R"({"money": 600, "pet_list": [[1, 4]]})", false},
+             {R"({"level": 3, "money": [600], "pet_list": [[1, 4]]})", false},
+             {R"({"level": 3, "money": 600, "pet_list": [{"id": 1}], "level_recodes": [{"score": 9}],
+                  "check_list": {}})",
+              true},
+             {R"({"level": 3, "money": 600, "s_token": 2, "power": 1, "power_time": 7, "pet_list": [[1, 4]],
+                  "level_recodes": [[0], [0], [900, 3]], "check_list": [1], "prop_list": {"2": 1}, "check_time": 8,
+                  "award_index": 2, "star": 3, "hats": {"red": 1}})",
+              true},
+         }) {
+        std::filesystem::remove(home.path() / "user_data.replaced");
+        http.sent.clear();
+        log.notes.clear();
+        auto& record = startWith(before).record;
+        http.replies["download"] = Json{{"data_str", copy}, {"check_index", 20}}.dump();
+        loginWith(R"({"check_index": 20})");
+        EXPECT_EQ(record.user_get_level(), taken ? 3 : 12) << copy;
+        EXPECT_EQ(record.user_money_get(), taken ? 600 : 500) << copy;
+        auto kept = stored("user_data.replaced");
+        EXPECT_EQ((Json{kept["level"], kept["money"]}), taken ? "[12, 500]"_json : "[null, null]"_json) << copy;
+        if (!taken) {
+            EXPECT_THAT(log.notes, testing::HasSubstr("the server's copy is no record"));
+        }
+        record.user_money_change(1);
+        step(600);
+        EXPECT_EQ(sent("upload"), taken ? 1 : 0) << copy;
+    }
+}
+
+TEST_F(AccountTest, AnotherAccountsRecordIsKeptWhenItGivesWay)
+{
+    start();
+    loginWith();
+    auto& record = startWith(local_record).record;
+    record.user_money_change(493);
+    http.replies["download"] = Json{{"data_str", R"({"level": 2, "pet_list": [[1, 4]]})"}}.dump();
+    loginWith(R"({"user_id": 26})");
+    EXPECT_EQ(record.user_money_get(), 0);
+    const auto kept = stored("user_data.replaced");
+    EXPECT_EQ((Json{kept["money"], kept["check_index"]}), "[500, 13]"_json);
 }
 
 TEST_F(AccountTest, FailedDownloadStopsUploadsOnlyWhenTheServerHasACopy)

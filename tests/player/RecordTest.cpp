@@ -1,3 +1,4 @@
+#include "client/player/PetTrade.h"
 #include "tests/player/Device.h"
 
 #include <sys/wait.h>
@@ -191,7 +192,34 @@ TEST_F(RecordTest, RemovingTheChosenPetFallsBackToTheFirst)
     record.user_remove_pet(5);
     EXPECT_EQ(record.user_select_pet_id(), 4);
     EXPECT_EQ(record.user_get_pet(99)->id, 4);
-    EXPECT_FALSE(record.user_get_pet(record.user_create_pet(26)));
+    EXPECT_EQ(record.user_get_pet(record.user_create_pet(26))->id, 4);
+}
+
+TEST_F(RecordTest, PetsOfTypesThatTheTableLacksAreKeptAndNeverPlay)
+{
+    const auto pets = R"([[1, 26], [2, 7], [3, 0], [4, 9]])"_json;
+    auto& game = startWith(Json{{"pet_list", pets}, {"select_pet_id", 1}}.dump());
+    auto& record = game.record;
+    EXPECT_EQ(record.user_select_pet_id(), 2);
+    EXPECT_EQ(record.user_get_pet()->type, 7);
+    EXPECT_EQ(record.user_get_pet(3)->type, 7);
+    EXPECT_FALSE(record.user_select_pet(3));
+    EXPECT_FALSE(sellPet(game, 2)) << "the pet that plays";
+    EXPECT_FALSE(sellPet(game, 1));
+    EXPECT_THAT(ownPets(game), testing::Each(testing::Field(&Pet::id, testing::AnyOf(2, 4))));
+    EXPECT_THAT(log.notes, testing::HasSubstr("pet 3 is of type 0, which the pet table lacks"));
+
+    record.user_money_change(1);
+    step();
+    EXPECT_EQ(stored()["pet_list"], pets);
+    EXPECT_EQ(stored()["select_pet_id"], 1);
+    loginWith(R"({"check_index": null})");
+    const auto upload = Json::parse(http.requests("upload").at(0)["data_str"].get<std::string>());
+    EXPECT_EQ((Json{upload["pet_list"], upload["select_pet_id"]}), (Json{pets, 1}));
+
+    auto& stranded = startWith(R"({"pet_list": [[3, 26]], "select_pet_id": 3})").record;
+    EXPECT_EQ(stranded.pet_list(), (std::vector<PetRecode>{{3, 26}, {4, 1}})) << "as for a player without a pet";
+    EXPECT_EQ(stranded.user_get_pet()->id, 4);
 }
 
 TEST_F(RecordTest, ThirdTaskEarnsOneTicketOnce)

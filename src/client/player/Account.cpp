@@ -61,11 +61,12 @@ void Account::synchronise(const Json& reply)
 
     if (const auto earlier_id = player_.settings.number(user_id_key); earlier_id && earlier_id != user_id_) {
         log.cclog("更改用户,下载存档");
+        player_.record.keepReplaced();
         player_.record.user_load(true);
         // The other account's record must be off the disk before the settings say that the file is this account's.
         player_.record.write();
         player_.settings.conf_set(user_id_key, *user_id_);
-        download(server_has_copy);
+        download(server_has_copy, false);
         return;
     }
     player_.settings.conf_set(user_id_key, *user_id_);
@@ -87,16 +88,22 @@ void Account::synchronise(const Json& reply)
     }
 }
 
-void Account::download(bool server_has_copy)
+void Account::download(bool server_has_copy, bool keep_local)
 {
     awaiting_server_copy_ = server_has_copy;
-    player_.link.httpPost(request("download"), [this](int, const Json& reply) {
-        const auto stored = json::parse(json::text(reply, "data_str").value_or(""));
-        if (!stored.is_object())
+    player_.link.httpPost(request("download"), [this, keep_local](int, const Json& reply) {
+        std::string why = "no data_str";
+        const auto text = json::text(reply, "data_str");
+        auto copy = text ? UserRecord::readCopy(json::parse(*text), player_.clock.now(), why) : std::nullopt;
+        if (!copy) {
+            // Uploads wait, so that the local record cannot overwrite the server's copy, which may be the better one.
+            player_.log.cclog("the server's copy is no record (%s): the local one stays", why);
             return;
-        auto copy = UserRecord::read(stored, player_.clock.now());
-        copy.check_index = json::int64(reply, "check_index").value_or(copy.check_index);
-        player_.record.adopt(std::move(copy));
+        }
+        if (keep_local)
+            player_.record.keepReplaced();
+        copy->check_index = json::int64(reply, "check_index").value_or(copy->check_index);
+        player_.record.adopt(std::move(*copy));
         awaiting_server_copy_ = false;
     });
 }

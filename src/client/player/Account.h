@@ -59,7 +59,9 @@ public:
 private:
     void onLogin(const Json& reply);
     void synchronise(const Json& reply);
-    void download(bool server_has_copy);
+    /// Replaces the local record with the server's copy when that is a record, keeping the local one beside the file
+    /// unless `keep_local` is false (because it was kept already).
+    void download(bool server_has_copy, bool keep_local = true);
     void onEvents(const Json& event_list);
 
     Player& player_;

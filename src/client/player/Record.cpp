@@ -49,8 +49,17 @@ void Record::startNew()
 
 void Record::ensurePet()
 {
-    if (data_.pet_list.empty())
+    for (const auto& pet : data_.pet_list)
+        if (!knowsPet(pet))
+            player_.log.cclog("pet %d is of type %d, which the pet table lacks: it is kept, and never plays", pet.id,
+                              pet.type);
+    if (!user_select_pet_id())
         user_create_pet(first_pet_type);
+}
+
+bool Record::knowsPet(const PetRecode& pet) const
+{
+    return player_.pets.get_pet_data(pet.type) != nullptr;
 }
 
 void Record::adopt(UserRecord download)
@@ -242,7 +251,8 @@ bool Record::user_remove_pet(int id)
 
 bool Record::user_select_pet(int id)
 {
-    if (!user_get_pet_recode(id))
+    const auto pet = user_get_pet_recode(id);
+    if (!pet || !knowsPet(*pet))
         return false;
     data_.select_pet_id = id;
     return true;
@@ -250,9 +260,11 @@ bool Record::user_select_pet(int id)
 
 std::optional<int> Record::user_select_pet_id() const
 {
-    if (data_.select_pet_id || data_.pet_list.empty())
-        return data_.select_pet_id;
-    return data_.pet_list.front().id;
+    const auto chosen = data_.select_pet_id ? user_get_pet_recode(*data_.select_pet_id) : std::nullopt;
+    if (chosen && knowsPet(*chosen))
+        return chosen->id;
+    const auto first = std::ranges::find_if(data_.pet_list, [this](const PetRecode& pet) { return knowsPet(pet); });
+    return first == data_.pet_list.end() ? std::nullopt : std::optional(first->id);
 }
 
 std::optional<PetRecode> Record::user_get_pet_recode(int id) const
@@ -270,10 +282,10 @@ std::optional<PetRecode> Record::user_get_pet_recode_of_index(int index) const
 
 std::optional<Pet> Record::user_get_pet(std::optional<int> id) const
 {
-    if (data_.pet_list.empty())
-        return std::nullopt;
-    const auto pet = user_get_pet_recode(id ? *id : *user_select_pet_id()).value_or(data_.pet_list.front());
-    return player_.pets.make(pet.id, pet.type);
+    const auto asked = id ? user_get_pet_recode(*id) : std::nullopt;
+    const auto active = user_select_pet_id();
+    const auto pet = asked && knowsPet(*asked) ? asked : active ? user_get_pet_recode(*active) : std::nullopt;
+    return pet ? player_.pets.make(pet->id, pet->type) : std::nullopt;
 }
 
 bool Record::get_user_check(TaskFlag flag) const

@@ -71,15 +71,17 @@ public:
     int user_create_pet(int type);
     bool user_reset_pet_recode(int id, int type);
     bool user_remove_pet(int id);
-    /// Marks nothing: the choice is written with the next change, or at exit.
+    /// Marks nothing: the choice is written with the next change, or at exit. False for a pet of a type that the pet
+    /// table lacks: such a pet (from another build, or from the server) stays in the record, but never plays.
     bool user_select_pet(int id);
+    /// The pet that plays: the chosen one, or failing that the first, of those whose type the pet table knows.
     std::optional<int> user_select_pet_id() const;
     std::optional<PetRecode> user_get_pet_recode(int id) const;
     /// Counted from 1.
     std::optional<PetRecode> user_get_pet_recode_of_index(int index) const;
     int user_get_pet_count() const { return static_cast<int>(data_.pet_list.size()); }
     const std::vector<PetRecode>& pet_list() const { return data_.pet_list; }
-    /// That pet, or the chosen one; failing that, the first.
+    /// That pet, or failing that the one that plays.
     std::optional<Pet> user_get_pet(std::optional<int> id = {}) const;
 
     bool get_user_check(TaskFlag flag) const;
@@ -97,7 +99,9 @@ public:
 
 private:
     void startNew();
+    /// The player always has a pet to play with.
     void ensurePet();
+    bool knowsPet(const PetRecode& pet) const;
     bool changeCurrency(int& balance, int change, std::string_view name);
     /// Fills the holes below it.
     LevelRecode& levelEntry(int level_id);

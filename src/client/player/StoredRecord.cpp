@@ -6,6 +6,7 @@ namespace zizovu {
 namespace {
 
 constexpr std::string_view record_file = "user_data";
+constexpr std::string_view replaced_file = "user_data.replaced";
 constexpr int frames_between_uploads = 600;
 
 } // namespace
@@ -33,6 +34,13 @@ void StoredRecord::write()
     write_mark_ = false;
     if (player_.files.saveFileData(record_file, json::dump(toJson())))
         player_.log.cclog("action to save");
+}
+
+void StoredRecord::keepReplaced()
+{
+    // With the user id that it was loaded with: the login may be another account's.
+    if (loaded_ && player_.files.saveFileData(replaced_file, json::dump(data_.toJson())))
+        player_.log.cclog("the record that is replaced is kept as %s", replaced_file);
 }
 
 void StoredRecord::user_save(Mark mark, std::string_view reason)

@@ -22,6 +22,8 @@ public:
     void user_set_updload_state(bool on) { uploads_on_ = on; }
     /// Writes at once, marked or not. Before the record is loaded it leaves the file alone.
     void write();
+    /// Keeps the record as it stands beside the file, as "user_data.replaced", before another replaces it whole.
+    void keepReplaced();
 
 protected:
     enum class Mark { write, upload };

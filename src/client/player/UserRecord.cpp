@@ -2,15 +2,20 @@
 
 #include "core/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zizovu {
 namespace {
 
-/// Hands out an object's fields and keeps those that nobody asked for.
+/// Hands out an object's fields and keeps those that nobody asked for. Notes the fields that are there but hold no
+/// value of their kind.
 struct Fields {
     Json rest;
+    std::vector<std::string>* unreadable = nullptr;
 
     Json take(const char* key)
     {
@@ -18,13 +23,43 @@ struct Fields {
         rest.erase(key);
         return value;
     }
-    std::optional<int> integer(const char* key) { return json::integer(take(key)); }
-    std::optional<std::int64_t> int64(const char* key) { return json::int64(take(key)); }
+    /// `value` came from `key`; the reader got nothing from it unless `read`.
+    template <class Value>
+    Value noted(const char* key, const Json& value, Value read)
+    {
+        if (unreadable && !value.is_null() && !read)
+            unreadable->emplace_back(key);
+        return read;
+    }
+    std::optional<int> integer(const char* key)
+    {
+        const auto value = take(key);
+        return noted(key, value, json::integer(value));
+    }
+    std::optional<std::int64_t> int64(const char* key)
+    {
+        const auto value = take(key);
+        return noted(key, value, json::int64(value));
+    }
+    /// True or absent.
+    bool flag(const char* key)
+    {
+        const auto value = take(key);
+        noted(key, value, value.is_boolean());
+        return value == true;
+    }
+    /// A table that may have been written as an array or as an object.
+    Json table(const char* key)
+    {
+        auto value = take(key);
+        noted(key, value, value.is_structured());
+        return value;
+    }
 
     /// Early versions wrote entries as objects, with `old_field` among their fields. Such a list is given up.
     Json list(const char* key, const char* old_field = "")
     {
-        auto value = take(key);
+        auto value = table(key);
         return value.is_array() && !value.empty() && !value[0].contains(old_field) ? value : Json::array();
     }
 };
@@ -60,22 +95,22 @@ std::map<int, int> readProps(const Json& props)
 
 } // namespace
 
-UserRecord UserRecord::read(const Json& object, Time now)
+UserRecord UserRecord::read(const Json& object, Time now, std::vector<std::string>* unreadable)
 {
-    Fields fields{object};
+    Fields fields{object, unreadable};
     UserRecord record{.money = fields.integer("money").value_or(0),
                       .s_token = fields.integer("s_token").value_or(0),
                       .power = std::clamp(fields.integer("power").value_or(max_power), 0, max_power),
                       .power_time = fields.int64("power_time").value_or(now),
                       .level = std::max(fields.integer("level").value_or(1), 1),
-                      .prop_list = readProps(fields.take("prop_list")),
+                      .prop_list = readProps(fields.table("prop_list")),
                       .select_pet_id = fields.integer("select_pet_id"),
                       .award_index = fields.integer("award_index"),
                       .new_gift = fields.integer("new_gift"),
                       .limit_gift = fields.integer("limit_gift"),
                       .check_index = fields.int64("check_index").value_or(0),
                       .check_time = fields.int64("check_time").value_or(0),
-                      .new_data = fields.take("new_data") == true,
+                      .new_data = fields.flag("new_data"),
                       .star = fields.integer("star"),
                       .user_id = fields.int64("user_id")};
     for (const auto& entry : fields.list("level_recodes", "score"))
@@ -87,6 +122,28 @@ UserRecord UserRecord::read(const Json& object, Time now)
             record.pet_list.push_back({*id, *type});
     record.unknown_fields = std::move(fields.rest);
     return record;
+}
+
+std::optional<UserRecord> UserRecord::readCopy(const Json& value, Time now, std::string& why)
+{
+    constexpr std::array identifying{"level", "pet_list"};
+    if (!value.is_object()) {
+        why = value.is_null() ? "not JSON" : "not an object";
+        return std::nullopt;
+    }
+    std::vector<std::string> missing;
+    for (const auto* key : identifying)
+        if (json::field(value, key).is_null())
+            missing.emplace_back(key);
+    std::vector<std::string> unreadable;
+    auto record = read(value, now, &unreadable);
+    if (!missing.empty())
+        why = fmt::format("without {}", fmt::join(missing, ", "));
+    else if (!unreadable.empty())
+        why = fmt::format("{} of the wrong type", fmt::join(unreadable, ", "));
+    else
+        return record;
+    return std::nullopt;
 }
 
 Json UserRecord::toJson() const

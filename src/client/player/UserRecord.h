@@ -54,8 +54,13 @@ struct UserRecord {
     /// What a later version of the game may have written.
     Json unknown_fields = Json::object();
 
-    /// A field that is absent or of the wrong type takes its default; that of `power_time` is `now`.
-    static UserRecord read(const Json& object, Time now);
+    /// A field that is absent or of the wrong type takes its default; that of `power_time` is `now`. The names of the
+    /// fields of the wrong type go to `unreadable`, when given.
+    static UserRecord read(const Json& object, Time now, std::vector<std::string>* unreadable = nullptr);
+    /// A copy from elsewhere, which is taken only if it is a record: an object that holds `level` and `pet_list`, and
+    /// of whose fields every one that this build knows reads. Fields that another build added or lacked do not matter.
+    /// Nothing for anything else, with the reason in `why`.
+    static std::optional<UserRecord> readCopy(const Json& value, Time now, std::string& why);
     Json toJson() const;
 };
 

@@ -113,6 +113,19 @@ TEST(Map, WithoutPowerTheShopOpensAndTheLevelsDialogReturns)
     EXPECT_EQ(map.power() + map.record.user_money_get(), 0);
 }
 
+TEST(Map, APetOfATypeThatTheTableLacksStaysInTheRecordWhileAnotherPlays)
+{
+    const TempFolder home;
+    const auto pets = R"([[1, 26], [2, 4]])"_json;
+    home.write("user_data", Json{{"level", 3}, {"pet_list", pets}, {"select_pet_id", 1}}.dump());
+    OnTheMap map(3, {.home = home.path(), .channel = std::string(g_ch_id_dorvel)});
+    map.enterLevel(3);
+    map.waitUntil([&] { return map.shows("giftCard"); });
+    EXPECT_EQ(map.text("petName"), "抱抱熊");
+    EXPECT_EQ(map.power(), max_power - 1);
+    EXPECT_EQ(map.record.toJson()["pet_list"], pets);
+}
+
 TEST(Map, BoostersReserveDiamondsAndAreOnlyPaidAtTheStart)
 {
     OnTheMap map(7);
