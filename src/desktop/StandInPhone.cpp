@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <random>
+
 namespace zizovu {
 namespace {
 
@@ -34,6 +36,12 @@ std::string goodsName(const std::vector<PayPoint>& points, const std::string& pa
 }
 
 } // namespace
+
+StandInPhone::StandInPhone(const Log& log) : log_(log)
+{
+    std::random_device entropy;
+    run_ = fmt::format("{:08x}", entropy());
+}
 
 BridgeAnswer StandInPhone::call(const BridgeCall& call)
 {
@@ -70,7 +78,7 @@ std::string StandInPhone::payResult(const std::string& pay_code, bool paid)
     if (!paid)
         return json::dump({{"result", 0}, {"code", code_cancelled}, {"payCode", pay_code}});
     const auto order =
-        fmt::format("test-{}-{}-{}", game_->account.get_user_id().value_or(0), game_->clock.now(), ++orders_);
+        fmt::format("test-{}-{}-{}-{}", game_->account.get_user_id().value_or(0), game_->clock.now(), run_, ++orders_);
     return json::dump({{"result", 1},
                        {"code", code_paid},
                        {"payCode", pay_code},

@@ -13,7 +13,7 @@ class Game;
 /// picture picker that takes a file dropped on the window, and the log for everything else.
 class StandInPhone final : public PhoneBridge {
 public:
-    explicit StandInPhone(const Log& log) : log_(log) {}
+    explicit StandInPhone(const Log& log);
 
     /// The game that the phone's dialogs show over. It comes before any call.
     void attach(Game& game) { game_ = &game; }
@@ -36,6 +36,8 @@ private:
     const Log& log_;
     Game* game_ = nullptr;
     BridgeCallback picker_;
+    /// Tells this run's orders from those of every other run, which count from 1 as well.
+    std::string run_;
     int orders_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "client/player/Player.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zizovu {
 namespace {
@@ -33,7 +34,7 @@ Purchases::Purchases(Player& player)
 
 bool Purchases::openPayPanel(int pay_id, Purchase purchase)
 {
-    if (!purchase.grant && !purchase.on_success)
+    if (purchase.goods.award.empty() && purchase.goods.perk == Perk::none && !purchase.grant && !purchase.on_success)
         return false;
     if (std::ranges::count(pay_sets(), pay_id, &PayPoint::pay_id) == 0) {
         player_.showNotice({"未知商品..."});
@@ -66,27 +67,87 @@ bool Purchases::startBilling(int pay_id)
 void Purchases::onPayResult(int serial, const Json& pay_result)
 {
     const bool paid = json::number(pay_result, "result") > 0;
+    // An answer that comes after its purchase has ended is kept for the server, but its goods are not known.
+    const auto* goods = open_ && serial == serial_ ? &open_->goods : nullptr;
+    std::optional<std::string> order_key;
     if (paid && namesAnOrder(pay_result))
-        orders_.add(pay_result, player_.clock.now());
-    finish(serial, paid);
+        order_key = orders_.add(pay_result, player_.clock.now(), goods);
+    finish(serial, paid, order_key);
     if (json::field(pay_result, "code").is_null())
         return;
     explainCode(json::integer(pay_result, "code").value_or(0));
     reportCode(pay_result);
 }
 
-void Purchases::finish(int serial, bool paid)
+void Purchases::finish(int serial, bool paid, const std::optional<std::string>& order_key)
 {
     if (!open_ || serial != serial_)
         return;
     const auto purchase = *std::exchange(open_, std::nullopt);
     player_.showNotice({paid ? "支付成功" : "支付失败"});
-    if (paid && purchase.grant) {
-        purchase.grant();
+    if (paid) {
+        if (!purchase.goods.stand_in)
+            deliver(purchase.goods);
+        if (purchase.grant)
+            purchase.grant();
+        // The order is on disk already; the goods and the note that they came go in one write.
+        if (order_key)
+            player_.record.noteCredited(*order_key);
         player_.record.write();
     }
     if (const auto& callback = paid ? purchase.on_success : purchase.on_failure)
         callback();
+}
+
+void Purchases::deliver(const PaidGoods& goods)
+{
+    // The marks first: they are settings, written at once, and setting them again changes nothing.
+    switch (goods.perk) {
+    case Perk::none:
+        break;
+    case Perk::unlimited_power:
+        player_.settings.conf_set(unlimited_power_key, 1);
+        break;
+    case Perk::value_pack:
+        player_.settings.conf_set(value_pack_bought_key, 1);
+        break;
+    case Perk::starter_pack:
+        player_.record.user_new_gift_sign();
+        break;
+    case Perk::time_limited:
+        player_.record.user_limit_gift_sign();
+        break;
+    }
+    player_.awards.set_award_strs(goods.award);
+}
+
+void Purchases::creditKeptOrders()
+{
+    auto& record = player_.record;
+    std::set<std::string, std::less<>> kept;
+    bool credited = false;
+    for (const auto& order : orders_.orders()) {
+        const auto owed = PendingOrders::owedBy(order);
+        if (!owed)
+            continue;
+        kept.insert(owed->key);
+        if (record.hasCredited(owed->key))
+            continue;
+        if (!owed->goods) {
+            player_.log.cclog("order %s owes goods that this version does not know; left for one that does",
+                              json::dump(order));
+            continue;
+        }
+        player_.log.cclog("order %s was paid, but the game ended before its goods were saved: credited now",
+                          json::dump(order));
+        deliver(*owed->goods);
+        record.noteCredited(owed->key);
+        credited = true;
+    }
+    if (record.forgetCreditedBut(kept) || credited)
+        record.write();
+    if (credited)
+        player_.showNotice({"上次购买的商品已到账"});
 }
 
 void Purchases::explainCode(int code)

@@ -19,7 +19,11 @@ struct PayPoint {
 
 /// What follows a purchase. The billing service may answer long after the dialog that asked has gone.
 struct Purchase {
-    /// Hands over the goods and reports them. It must touch no screen, and so needs no guard.
+    /// Credited with the payment, and kept with its order until then, so that they reach the record even when the game
+    /// dies in between.
+    PaidGoods goods;
+    /// Reports the purchase, and hands over what the record does not hold. It must touch no screen, and so needs no
+    /// guard.
     std::function<void()> grant;
     /// The screen's part, after `grant`: guard it.
     std::function<void()> on_success;
@@ -35,6 +39,10 @@ public:
     /// while another is open, and when nothing would follow success. Without a billing service it fails at once.
     bool openPayPanel(int pay_id, Purchase purchase);
 
+    /// Credits the goods of every kept order that the record lacks, once, and forgets the orders that are no longer
+    /// kept.
+    void creditKeptOrders();
+
     /// Every 180th frame, reports the oldest paid order to the server.
     void pay_recode_task(std::int64_t frame);
 
@@ -46,7 +54,8 @@ public:
 private:
     bool startBilling(int pay_id);
     void onPayResult(int serial, const Json& pay_result);
-    void finish(int serial, bool paid);
+    void finish(int serial, bool paid, const std::optional<std::string>& order_key = {});
+    void deliver(const PaidGoods& goods);
     void explainCode(int code);
     void reportCode(const Json& pay_result);
 

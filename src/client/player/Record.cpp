@@ -38,11 +38,17 @@ void Record::user_load(bool fresh)
         startNew();
     ensurePet();
     player_.log.cclog("user: %s", json::dump(data_.toJson()));
+    if (!fresh)
+        player_.purchases.creditKeptOrders();
 }
 
 void Record::startNew()
 {
-    replace({.power_time = player_.clock.now(), .new_gift = 1, .limit_gift = 1, .new_data = true});
+    replace({.power_time = player_.clock.now(),
+             .new_gift = 1,
+             .limit_gift = 1,
+             .new_data = true,
+             .credited_orders = std::move(data_.credited_orders)});
     user_save(Mark::upload, "new_gift");
     user_save(Mark::upload, "limit_gift");
 }
@@ -65,6 +71,7 @@ bool Record::knowsPet(const PetRecode& pet) const
 void Record::adopt(UserRecord download)
 {
     download.power = data_.power;
+    download.credited_orders = std::move(data_.credited_orders);
     replace(std::move(download));
     ensurePet();
     player_.log.cclog("download: %s", json::dump(data_.toJson()));
@@ -77,7 +84,9 @@ std::string Record::prepareUpload()
         data_.check_time = player_.server_clock.get_server_time();
     data_.user_id.reset();
     data_.star = user_star_get();
-    return json::dump(data_.toJson());
+    auto object = data_.toJson();
+    object.erase("credited_orders");
+    return json::dump(object);
 }
 
 bool Record::user_money_change(int change)
@@ -324,6 +333,26 @@ void Record::user_limit_gift_sign()
 {
     data_.limit_gift.reset();
     user_save(Mark::upload, "limit_gift");
+}
+
+bool Record::hasCredited(std::string_view order_key) const
+{
+    return std::find(data_.credited_orders.begin(), data_.credited_orders.end(), order_key) !=
+           data_.credited_orders.end();
+}
+
+void Record::noteCredited(std::string order_key)
+{
+    data_.credited_orders.push_back(std::move(order_key));
+    user_save(Mark::write, "paid order");
+}
+
+bool Record::forgetCreditedBut(const std::set<std::string, std::less<>>& kept)
+{
+    if (std::erase_if(data_.credited_orders, [&kept](const std::string& key) { return !kept.contains(key); }) == 0)
+        return false;
+    user_save(Mark::write, "acknowledged orders");
+    return true;
 }
 
 } // namespace zizovu

@@ -3,12 +3,16 @@
 #include "client/player/Pet.h"
 #include "client/player/StoredRecord.h"
 
+#include <set>
+
 namespace zizovu {
 
 constexpr Time power_period = 1800;
 constexpr int unlimited_power = 1000;
 /// Any value under this settings key means that the unlimited-power perk was bought.
 constexpr std::string_view unlimited_power_key = "umlimited_power";
+/// Set once the value pack was bought.
+constexpr std::string_view value_pack_bought_key = "buy_set";
 constexpr int highest_level = 85;
 
 /// Doing all three earns an S-ticket.
@@ -32,7 +36,8 @@ class Record : public StoredRecord {
 public:
     using StoredRecord::StoredRecord;
 
-    /// Starts a new record when `fresh`, or when the file holds none.
+    /// Starts a new record when `fresh`, or when the file holds none. Unless `fresh`, it then credits what paid orders
+    /// still owe: the goods of a game that ended before it could write them.
     void user_load(bool fresh = false);
     /// Takes the server's copy, but for the power, which stays this device's.
     void adopt(UserRecord download);
@@ -96,6 +101,15 @@ public:
     /// Whether the time-limited pack is still on offer.
     bool user_check_limit_gift() const { return data_.limit_gift > 0; }
     void user_limit_gift_sign();
+
+    // Paid orders. Their keys stay with this device, as the orders do: no upload carries them, and neither a download
+    // nor a change of account forgets them, so that no order is credited twice.
+
+    bool hasCredited(std::string_view order_key) const;
+    /// Marks a write, which must take the order's goods along.
+    void noteCredited(std::string order_key);
+    /// Forgets the orders that are no longer kept; false when there were none.
+    bool forgetCreditedBut(const std::set<std::string, std::less<>>& kept);
 
 private:
     void startNew();

@@ -13,18 +13,16 @@ struct OfferTerms {
     int pay_id;
     const char* award_str;
     const char* analytics_item_id;
-    void (*noteBought)(Player&);
+    Perk perk;
 };
 
 OfferTerms termsOf(Offer offer)
 {
     if (offer == Offer::value_pack)
-        return {10, "1_2_160;1_3_1", "pay_02", [](Player& player) { player.settings.conf_set("buy_set", 1); }};
+        return {10, "1_2_160;1_3_1", "pay_02", Perk::value_pack};
     if (offer == Offer::starter_pack)
-        return {11, "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1", "pay_01",
-                [](Player& player) { player.record.user_new_gift_sign(); }};
-    return {14, "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2", "pay_03",
-            [](Player& player) { player.record.user_limit_gift_sign(); }};
+        return {11, "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1", "pay_01", Perk::starter_pack};
+    return {14, "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2", "pay_03", Perk::time_limited};
 }
 
 bool ownsUnlimitedPower(const Player& player)
@@ -53,12 +51,14 @@ bool buyUnlimitedPower(Player& player, std::function<void()> on_success)
     if (ownsUnlimitedPower(player))
         return false;
     const auto grant = [&player] {
-        player.settings.conf_set(unlimited_power_key, 1);
-        player.record.user_power_change(max_power);
         player.analytics.payItem(unlimited_power_item);
         player.analytics.useItem(unlimited_power_item);
     };
-    player.purchases.openPayPanel(unlimited_power_pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(
+        unlimited_power_pay_id,
+        {.goods = {.award = fmt::format("1_{}_{}", award_power, max_power), .perk = Perk::unlimited_power},
+         .grant = grant,
+         .on_success = std::move(on_success)});
     return true;
 }
 
@@ -75,12 +75,13 @@ bool buyGiftWithDiamonds(Player& player, const GiftEntry& gift)
 
 void buyGiftWithMoney(Player& player, const GiftEntry& gift, std::function<void()> on_success)
 {
-    const auto grant = [&player, gift] {
-        player.awards.set_award_strs(gift.gift_data);
-        if (gift.analytics_item_id)
-            player.analytics.payItem(*gift.analytics_item_id);
+    const auto grant = [&player, item = gift.analytics_item_id] {
+        if (item)
+            player.analytics.payItem(*item);
     };
-    player.purchases.openPayPanel(gift.pay_id.value_or(0), {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(
+        gift.pay_id.value_or(0),
+        {.goods = {.award = gift.gift_data}, .grant = grant, .on_success = std::move(on_success)});
 }
 
 DiamondPack DiamondPack::read(const Json& row)
@@ -94,22 +95,20 @@ DiamondPack DiamondPack::read(const Json& row)
 
 void buyDiamonds(Player& player, const DiamondPack& pack, std::function<void()> on_success)
 {
-    const auto grant = [&player, diamonds = pack.money + pack.free, yuan = pack.rmb] {
-        player.record.user_money_change(diamonds);
-        player.analytics.pay(diamonds, yuan);
-    };
-    player.purchases.openPayPanel(pack.pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    const int diamonds = pack.money + pack.free;
+    const auto grant = [&player, diamonds, yuan = pack.rmb] { player.analytics.pay(diamonds, yuan); };
+    player.purchases.openPayPanel(pack.pay_id, {.goods = {.award = fmt::format("1_{}_{}", award_money, diamonds)},
+                                                .grant = grant,
+                                                .on_success = std::move(on_success)});
 }
 
 void buyOffer(Player& player, Offer offer, std::function<void()> on_success)
 {
     const auto terms = termsOf(offer);
-    const auto grant = [&player, terms] {
-        terms.noteBought(player);
-        player.awards.set_award_strs(terms.award_str);
-        player.analytics.payItem(terms.analytics_item_id);
-    };
-    player.purchases.openPayPanel(terms.pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    const auto grant = [&player, item = terms.analytics_item_id] { player.analytics.payItem(item); };
+    player.purchases.openPayPanel(
+        terms.pay_id,
+        {.goods = {.award = terms.award_str, .perk = terms.perk}, .grant = grant, .on_success = std::move(on_success)});
 }
 
 } // namespace zizovu

@@ -120,6 +120,9 @@ UserRecord UserRecord::read(const Json& object, Time now, std::vector<std::strin
     for (const auto& entry : fields.list("pet_list", "id"))
         if (const auto id = element(entry, 0), type = element(entry, 1); id && type)
             record.pet_list.push_back({*id, *type});
+    for (const auto& key : fields.list("credited_orders"))
+        if (auto text = json::text(key))
+            record.credited_orders.push_back(std::move(*text));
     record.unknown_fields = std::move(fields.rest);
     return record;
 }
@@ -183,6 +186,8 @@ Json UserRecord::toJson() const
     writeIfSet("user_id", user_id);
     if (new_data)
         object["new_data"] = true;
+    if (!credited_orders.empty())
+        object["credited_orders"] = credited_orders;
     return object;
 }
 

@@ -51,6 +51,8 @@ struct UserRecord {
     bool new_data = false;
     std::optional<int> star;
     std::optional<UserId> user_id;
+    /// The keys of the paid orders whose goods this record holds. Like the orders, it belongs to the device.
+    std::vector<std::string> credited_orders;
     /// What a later version of the game may have written.
     Json unknown_fields = Json::object();
 

@@ -124,6 +124,30 @@ TEST_F(LevelDialogs, AnInstantWinIsConfirmedAndPaidFor)
     EXPECT_EQ(record.user_get_level(), 2);
 }
 
+TEST(Revive, IsPaidBackInDiamondsWhenTheGameDiesBeforeTheRunCanUseIt)
+{
+    TempFolder home;
+    std::string before;
+    {
+        TestGame game({.home = home.path(), .channel = std::string(g_ch_id_dorvel)});
+        game.startBlank();
+        LevelPlayer player{game};
+        player.replaceLevel(1, tinyLevel(game_mode_target, unreachable));
+        player.start(1);
+        EXPECT_FALSE(player.playOut());
+        game.waitForDialog("RemedyPanel");
+        before = loadTextFile(home.path() / "user_data").value_or("");
+        game.press("buyBtn");
+        game.press("payBtn");
+        EXPECT_EQ(game.game().record.user_money_get(), json::integer(json::parse(before), "money"));
+    }
+    // The ten moves died with the run, and the record's last write with the game; the order is on disk.
+    home.write("user_data", before);
+    TestGame game({.home = home.path()});
+    game.startBlank();
+    EXPECT_EQ(game.game().record.user_money_get(), json::integer(json::parse(before), "money").value_or(0) + 90);
+}
+
 TEST_F(LevelDialogs, APropIsSoldForDiamonds)
 {
     start(game_mode_score, 1);

@@ -240,6 +240,22 @@ TEST(Store, WhatIsPaidForArrivesOnceEvenIfItsDialogHasGone)
     }
 }
 
+TEST(Store, TheTestBillingNeverGivesTwoRunsTheSameOrderId)
+{
+    // Both runs are of the same player, at the same second, and count their orders from 1.
+    Texts order_ids;
+    for (int run = 1; run <= 2; ++run) {
+        StoreGame game;
+        showShop(game, shop_tab_diamonds);
+        game.pay("pack_01/actionBtn");
+        for (const auto& order : json::parse(game.game().files.loadFileData("pay_recodes")))
+            order_ids.push_back(json::text(order, "order_id").value_or(""));
+    }
+    ASSERT_EQ(order_ids.size(), 2U);
+    EXPECT_NE(order_ids[0], order_ids[1]);
+    EXPECT_THAT(order_ids, testing::Each(testing::MatchesRegex(R"(test-[0-9]+-[0-9]+-[0-9a-f]+-1)")));
+}
+
 TEST(Store, WithoutABillingServiceEveryPurchaseIsRefused)
 {
     StoreGame game({.no_phone = true});

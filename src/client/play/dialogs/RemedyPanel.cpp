@@ -7,6 +7,9 @@ namespace {
 
 constexpr int revive_pay_id = 16;
 constexpr int price_yuan = 6;
+/// A remedy lives in its level run, and dies with it. When the game ends before the run could take it, the next start
+/// pays the price back in diamonds, as many as the smallest diamond pack gives for the money (60 for 4 yuan).
+constexpr auto revive_paid_back = "1_2_90";
 
 std::string analyticsItem(rules::Remedy remedy, GameMode mode)
 {
@@ -53,7 +56,8 @@ void RemedyPanel::buy(rules::Remedy remedy)
     const bool was_closable = dialogPanel->find("closeBtn").touchesEnabled();
     setClosable(false);
     const bool asked =
-        game().purchases.openPayPanel(revive_pay_id, {.grant = grant,
+        game().purchases.openPayPanel(revive_pay_id, {.goods = {.award = revive_paid_back, .stand_in = true},
+                                                      .grant = grant,
                                                       .on_success = guard([this] { playCloseAction(); }),
                                                       .on_failure = guard([this] { setClosable(true); })});
     if (!asked)
