@@ -96,4 +96,11 @@ std::optional<std::string> text(const Json& object, std::string_view key)
     return text(field(object, key));
 }
 
+Json wholeOrReal(double value)
+{
+    if (const auto whole = toInteger(value); whole && static_cast<double>(*whole) == value)
+        return *whole;
+    return value;
+}
+
 } // namespace zizovu::json

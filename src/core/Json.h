@@ -35,5 +35,8 @@ std::optional<std::int64_t> int64(const Json& object, std::string_view key);
 std::optional<int> integer(const Json& object, std::string_view key);
 std::optional<std::string> text(const Json& object, std::string_view key);
 
+/// A number to write: a whole one without a fraction, as earlier versions and other readers have it.
+Json wholeOrReal(double value);
+
 } // namespace json
 } // namespace zizovu

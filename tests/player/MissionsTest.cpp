@@ -31,14 +31,16 @@ TEST_F(Progress, AWinKeepsTheBestAndRewardsOnlyNewStars)
         int stars;
         bool high_score;
         LevelReward reward;
-        int kept_score, kept_stars;
+        double kept_score;
+        int kept_stars;
     };
     loginWith();
     for (const auto& [score, stars, high_score, reward, kept_score, kept_stars] : {
-             Case{500.5, 2, true, {1, 2, 0}, 500, 2},
-             Case{400, 1, false, {1, 0, 0}, 500, 2},
-             Case{450, 3, false, {1, 1, 1}, 500, 3},
-             Case{900, 5, true, {1, 0, 0}, 900, 3},
+             Case{500, 2, true, {1, 2, 0}, 500, 2},
+             Case{500.5, 1, true, {1, 0, 0}, 500.5, 2},
+             Case{400, 1, false, {1, 0, 0}, 500.5, 2},
+             Case{450, 3, false, {1, 1, 1}, 500.5, 3},
+             Case{900.5, 5, true, {1, 0, 0}, 900.5, 3},
          }) {
         SCOPED_TRACE(score);
         EXPECT_EQ(win(1, score, stars).is_high_score, high_score);
@@ -47,8 +49,10 @@ TEST_F(Progress, AWinKeepsTheBestAndRewardsOnlyNewStars)
         EXPECT_EQ(player->record.user_get_level_recode(1)->star, kept_stars);
     }
     step();
-    EXPECT_EQ(sent("setLevelRecode"), 4);
-    EXPECT_EQ(player->record.user_get_level_player_times(1), 4);
+    EXPECT_EQ(sent("setLevelRecode"), 5);
+    EXPECT_EQ(http.requests("setLevelRecode").back()["score"], 900.5);
+    EXPECT_EQ(stored()["level_recodes"][0], Json::parse("[900.5, 3, 5]"));
+    EXPECT_EQ(player->record.user_get_level_player_times(1), 5);
     EXPECT_EQ(player->record.user_get_level(), 2);
 }
 

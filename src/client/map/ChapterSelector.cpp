@@ -56,7 +56,7 @@ void ChapterSelector::addIslands()
     for (int scene_id = 1; auto* item = list.tryFind(fmt::sprintf("scene_%02d", scene_id)); ++scene_id) {
         islands_.push_back(item);
         if (scene_id == reached)
-            addGlow(*item, 1.9);
+            addGlow(*item, 1.5);
         onClick(game_, item->find("island"), Feedback::press, [this, scene_id] {
             if (scene_id > open_chapters_ || slide_.running())
                 return;

@@ -36,7 +36,7 @@ void setUpLevelNode(Game& game, Node& node, const LevelNodeState& state, Callbac
     if (state.current) {
         markAsCurrent(button);
         button.find("starSlots").setVisible(state.stars > 0);
-        addGlow(node, 1.1);
+        addGlow(node, 0.6);
     }
     onClick(game, lock, Feedback::press, {});
     onClick(game, button, Feedback::press, std::move(play));

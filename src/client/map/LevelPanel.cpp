@@ -1,6 +1,6 @@
 #include "client/map/LevelPanel.h"
 
-#include "base/NodeGeometry.h"
+#include "base/PlayArea.h"
 #include "base/services/Channel.h"
 #include "client/common/LevelTitle.h"
 #include "client/common/Motions.h"
@@ -98,8 +98,8 @@ void LevelPanel::start()
     record.user_money_change(-use_money());
     dialogPanel->setTouchesEnabled(false);
 
-    const Vec2 power_place{40, fullScreen(engine()).top() - 35};
-    nodeFlyAnim(scene(), *this, "a_13_icon.png", power_place, nodeAbsolutePosition(dialogPanel->find("cost")), [this] {
+    const auto power_place = get_reset_point(engine(), {50, fullScreen(engine()).size.height - 35});
+    nodeFlyAnim(scene(), *this, "a_13_icon.png", power_place, {240, 360}, [this] {
         playCloseAction([&scene = scene(), args = level_para_] { scene.jump("MainGame", {.arguments = args}); });
     });
 }

@@ -60,7 +60,7 @@ void TopBar::change_unlimited_power()
     timeLabel_.setVisible(false);
     restLabel_.setText("无限");
     restLabel_.setVisible(true);
-    powerLayer_.add<Sprite>({.at = powerLabel_.position(), .name = "unlimited"}, "wuxc.png");
+    powerLayer_.add<Sprite>({.at = powerLabel_.position() - Vec2{8, 0}, .name = "unlimited"}, "wuxc.png");
 }
 
 void TopBar::flyPower(const Node& from)

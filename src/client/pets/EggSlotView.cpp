@@ -64,7 +64,8 @@ void EggSlotView::rebuildEgg(const Look& look)
 {
     nest_.removeAllChildren();
     auto& egg = nest_.add<EggSprite>({.at = {panel_.size().width / 2, 0}, .name = "egg"});
-    egg.show(look.picture, look.ripe);
+    // A closed slot holds the first pose of the ripe egg's movement.
+    egg.show(look.picture, look.ripe || !look.open);
     if (look.open)
         nest_.add<Particles>({.at = panel_.size().centre(), .z = look.ripe ? -1 : 1},
                              look.ripe ? "lz52.plist" : "lz53.plist");

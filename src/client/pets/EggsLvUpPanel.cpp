@@ -27,7 +27,9 @@ void EggsLvUpPanel::drawLevel()
     const auto level = eggs.level();
     const auto* next = eggs.nextLevel();
     panel.find<Label>("AtlasLabel_20").setText(level.lv_up_need);
-    panel.find<Label>("AtlasLabel_13_0").setText(level.can_open_times);
+    // Unlike the cap that counts, the one shown for a level that the table lacks is 1.
+    const auto* row = eggs.levelRow();
+    panel.find<Label>("AtlasLabel_13_0").setText(row ? row->can_open_times : 1);
     panel.find<Label>("AtlasLabel_13").setText((next ? *next : level).can_open_times);
 }
 

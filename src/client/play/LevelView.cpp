@@ -59,6 +59,7 @@ void LevelView::introStarted()
 
 void LevelView::playStarted()
 {
+    hud_.pet.petSprite().setVisible(true);
     game_.button_enable = true;
     flow_.doGuideAction();
 }

@@ -129,11 +129,12 @@ void Account::get_login_award(const std::string& award_str, const std::function<
     });
 }
 
-bool Account::user_level_upload(int level_id, int score, int star)
+bool Account::user_level_upload(int level_id, double score, int star)
 {
     if (!user_id_)
         return false;
-    player_.link.httpPost(request("setLevelRecode", {{"level_id", level_id}, {"score", score}, {"star", star}}));
+    player_.link.httpPost(
+        request("setLevelRecode", {{"level_id", level_id}, {"score", json::wholeOrReal(score)}, {"star", star}}));
     return true;
 }
 

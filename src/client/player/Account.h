@@ -44,7 +44,7 @@ public:
 
     /// Sends the record, unless that could overwrite a better copy that failed to download.
     void upload();
-    bool user_level_upload(int level_id, int score, int star);
+    bool user_level_upload(int level_id, double score, int star);
 
     /// False as well for an empty name and for the current one.
     bool user_reset_name(const std::string& name, const ReplyCallback& callback = {});

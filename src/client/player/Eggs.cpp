@@ -61,7 +61,7 @@ bool Eggs::hasRipeEgg() const
 
 EggLevel Eggs::level() const
 {
-    const auto* row = levels_.row(state().lv);
+    const auto* row = levelRow();
     return row ? *row : EggLevel{};
 }
 

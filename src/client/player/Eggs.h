@@ -69,7 +69,10 @@ public:
     /// For the map's badge: an open slot's egg has been ripe for a second or more.
     bool hasRipeEgg() const;
 
+    /// The defaults for a level that the table lacks.
     EggLevel level() const;
+    /// Null for a level that the table lacks.
+    const EggLevel* levelRow() const { return levels_.row(state().lv); }
     /// Null at the top level.
     const EggLevel* nextLevel() const { return isTopLevel() ? nullptr : levels_.row(state().lv + 1); }
     bool isTopLevel() const { return state().lv >= std::ssize(levels_.rows()); }

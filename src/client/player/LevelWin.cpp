@@ -46,9 +46,8 @@ LevelWin recordWin(Player& player, int level_id, double score, int star)
 
     const auto old = player.record.user_get_level_recode(level_id).value_or(LevelRecode{});
     LevelWin win{.stars = std::clamp(star, 0, max_stars), .reference_stars = old.star};
-    const LevelRecode best{.score = std::max(static_cast<int>(score), old.score),
-                           .star = std::max(win.stars, old.star)};
-    win.is_high_score = best.score > old.score;
+    const LevelRecode best{.score = std::max(score, old.score), .star = std::max(win.stars, old.star)};
+    win.is_high_score = old.score < score;
 
     if (player.missions.new_mission)
         recordMission(player, level_id, best.star, win);

@@ -175,7 +175,7 @@ std::optional<LevelRecode> Record::user_get_level_recode(int level_id) const
     return data_.level_recodes[level_id - 1];
 }
 
-void Record::user_save_level_recode(int level_id, int score, int star)
+void Record::user_save_level_recode(int level_id, double score, int star)
 {
     if (!isMapLevel(level_id))
         return;

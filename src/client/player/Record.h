@@ -63,7 +63,7 @@ public:
     bool user_set_level(int won_level_id);
     std::optional<LevelRecode> user_get_level_recode(int level_id) const;
     /// The caller passes the best values. Only levels 1 to 85 have results and play counts.
-    void user_save_level_recode(int level_id, int score, int star);
+    void user_save_level_recode(int level_id, double score, int star);
     void user_save_level_player_times(int level_id);
     int user_get_level_player_times(int level_id) const;
     int user_star_get();

@@ -72,7 +72,9 @@ std::optional<int> element(const Json& entry, std::size_t index)
 LevelRecode readLevel(const Json& entry)
 {
     constexpr int most_stars = 3;
-    return {.score = element(entry, 0).value_or(0),
+    // A half point stays; what is out of a whole score's range reads as none.
+    const double score = element(entry, 0) ? json::number(entry[0]).value_or(0) : 0;
+    return {.score = score,
             .star = std::clamp(element(entry, 1).value_or(0), 0, most_stars),
             .player_times = element(entry, 2).value_or(0),
             .length = entry.is_array() ? static_cast<int>(std::clamp<std::size_t>(entry.size(), 1, 3)) : 1};
@@ -163,9 +165,9 @@ Json UserRecord::toJson() const
 
     auto& levels = object["level_recodes"] = Json::array();
     for (const auto& entry : level_recodes) {
-        std::vector values{entry.score, entry.star, entry.player_times};
-        values.resize(entry.length);
-        levels.push_back(values);
+        auto values = Json::array({json::wholeOrReal(entry.score), entry.star, entry.player_times});
+        values.erase(values.begin() + entry.length, values.end());
+        levels.push_back(std::move(values));
     }
     auto& props = object["prop_list"] = Json::object();
     for (const auto& [id, count] : prop_list)

@@ -13,7 +13,8 @@ namespace zizovu {
 constexpr int max_power = 5;
 
 struct LevelRecode {
-    int score = 0;
+    /// The score booster can leave a half point.
+    double score = 0;
     int star = 0;
     int player_times = 0;
     /// How many of the three are written: a level that only fills a hole is [0].

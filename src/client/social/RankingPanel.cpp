@@ -127,7 +127,8 @@ void RankingPanel::resetRanking(Layout& layout, const RankingList& list)
     const auto best = game().record.user_get_level_recode(level_id_);
     auto& showList = layout.find<ListView>("showList");
     showList.clear();
-    for (int position = 1; const auto& entry : game().rankings.withOwnRow(list.rows, {.score = best ? best->score : 0}))
+    for (int position = 1;
+         const auto& entry : game().rankings.withOwnRow(list.rows, {.score = best ? static_cast<int>(best->score) : 0}))
         fillRankingRow(game(), showList.addRow<Layout>("qvui_seniorityItem"), entry, position++);
     if (std::ssize(showList.rows()) <= podium_places)
         showPodium(layout, showList);

@@ -78,7 +78,7 @@ void ServicePanel::addMsgToList(const ServiceRow& message)
     auto row = engine().make();
     auto& text = row->add<Label>({.z = 1, .name = "msgLabel"}, (own ? "自己:" : "客服:") + message.msg_data,
                                  TextStyle{.size = 25, .color = ink, .align = Align::left, .wrap_width = 240});
-    const Size bubble{text.size().width + 24, text.size().height + 20};
+    const Size bubble{text.size().width + 10, text.size().height + 20};
     row->setSize({winSize.width, bubble.height + 5});
 
     const Vec2 centre{own ? 140 : 340, row->size().height / 2};

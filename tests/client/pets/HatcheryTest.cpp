@@ -1,4 +1,5 @@
 #include "client/common/Navigation.h"
+#include "engine/animation/Armature.h"
 #include "engine/widgets/ProgressBar.h"
 #include "server/Server.h"
 #include "tests/support/KeptLog.h"
@@ -74,6 +75,18 @@ TEST(Hatchery, AnEggRipensWithTheClock)
     const auto left_at = eggs.srv_time;
     test.seconds(3);
     EXPECT_EQ(eggs.srv_time, left_at);
+}
+
+TEST(Hatchery, DrawsAClosedSlotAndALevelThatTheTableLacks)
+{
+    HatcheryGame test;
+    const auto& closed = test.node("Panel_2").find<Armature>("egg");
+    EXPECT_EQ(closed.movement(), "dandan2");
+    EXPECT_FALSE(closed.isPlaying()) << "it holds the ripe movement's first pose";
+
+    test.game().eggs.user_eggs->lv = 0;
+    test.press("Button_24");
+    EXPECT_EQ(test.text("AtlasLabel_13_0") + " " + test.text("AtlasLabel_13"), "1 3");
 }
 
 TEST(Hatchery, AnEggIsSpedUpAndUpgradedToTheTopAtItsTypesPrices)

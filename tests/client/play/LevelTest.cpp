@@ -139,6 +139,26 @@ TEST(Level, TheContestGoesFromRoundToRoundUntilTheMovesRunOut)
     EXPECT_THAT(game.phoneCalls(), Contains(R"(finishLevel["level_10000"])"));
 }
 
+TEST(Level, TheHudPetStaysAwayUntilPlayStarts)
+{
+    LevelOnScreen game;
+    game.replaceLevel(fixture_level, definition(endless, busy_board));
+    game.startBlank();
+    game.open("MainGame", fixture_level);
+    const auto petShown = [&] {
+        int parts = 0;
+        game.node("petLayer/pet").walk([&](const Node& part) { parts += !part.shownPicture().empty(); });
+        return parts > 0;
+    };
+    game.waitUntil([&] { return game.shows("giftCard"); });
+    EXPECT_FALSE(petShown());
+    game.waitUntil([&] { return game.isOpen("TargerPanel"); });
+    game.seconds(2.9);
+    EXPECT_FALSE(petShown()) << "the goal banner stands where the pet would";
+    game.waitForPlay();
+    EXPECT_TRUE(petShown());
+}
+
 TEST(Level, BoostersAndThePetsGiftCountAndAreReported)
 {
     LevelOnScreen game;

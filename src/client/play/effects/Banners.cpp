@@ -42,12 +42,12 @@ void Banners::nextRound(int round)
     overlay_.add<Sprite>({.at = centre, .z = 99, .size = {760, 460}, .opacity = 0, .color = night}, "fx_glow.png")
         .run(sequence(delay(0.9), fadeIn(0.2), delay(1.2), fadeOut(0.4), removeSelf()));
 
-    auto& group = overlay_.add({.at = {centre.x + 80, centre.y + 50}, .z = 100, .scale = 0});
+    auto& group = overlay_.add({.at = {0.6F * winSize.width, centre.y}, .z = 100, .scale = 0});
     group.add<Sprite>({.anchor = {1, 0.5}}, "activity_22.png");
     group.add<Label>({.at = {10, 0}, .anchor = {0, 0.5}}, std::to_string(round), TextStyle{.font = "font_14.fnt"});
     group.run(sequence(delay(1), easeElasticOut(scaleTo(0.2, 1)), delay(0.5), easeIn(fadeOut(1), 3), removeSelf()));
 
-    add("activity_36.png", centre - Vec2{0, 60}, 101)
+    add("activity_36.png", centre, 101)
         .run(sequence(delay(1.5), scaleTo(0.1, 1.2), scaleTo(0.1, 1), easeIn(fadeOut(1), 3), removeSelf()));
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr std::array gift_names{"步数", "时间", "能量", "得分"};
 constexpr float entry_spacing = 80;
 constexpr Vec2 pet_stage = winSize.centre() - Vec2{0, 150};
+/// The pet steps out from this far left of its place in the HUD.
+constexpr Vec2 pet_step_out{-133, 0};
 
 std::string giftText(const PetGift& gift)
 {
@@ -34,7 +36,7 @@ GiftIntro::GiftIntro(Engine& engine, const Pet& pet, Node& hud_pet) : Node(engin
     showCard(pet);
     showPet(pet, hud_pet);
     hud_pet.setVisible(false);
-    run(sequence(delay(rules::duration::gift_card), call([&hud_pet] { hud_pet.setVisible(true); }), removeSelf()));
+    run(sequence(delay(rules::duration::gift_card), removeSelf()));
 }
 
 void GiftIntro::showCard(const Pet& pet)
@@ -58,11 +60,11 @@ void GiftIntro::showCard(const Pet& pet)
 
 void GiftIntro::showPet(const Pet& pet, const Node& hud_pet)
 {
-    const auto home = nodeAbsolutePosition(hud_pet);
+    const auto home = nodeAbsolutePosition(hud_pet) + pet_step_out;
     auto& place = add({.at = home, .scale = hud_pet.parent()->scale().x});
     place.run(sequence(easeSineOut(moveTo(0.2, pet_stage)), delay(2.6), easeSineInOut(moveTo(0.3, home))));
     place.add(get_pet_sprite(engine(), *pet.data, false), {.anchor = hud_pet.anchor()})
-        .run(sequence(scaleTo(0.5, 1.3), scaleTo(0.2, 1.5), easeBackOut(scaleTo(0.3, 1.7, 1.75)), delay(1.7),
+        .run(sequence(scaleTo(0.5, 1.3), scaleTo(0.2, 1.5), easeBackOut(scaleTo(0.3, 1.8, 1.98)), delay(1.7),
                       scaleTo(0.3, 1)));
 }
 

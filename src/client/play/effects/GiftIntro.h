@@ -8,7 +8,7 @@ namespace zizovu {
 /// Before play, the pet steps forward from its place and shows its gifts on a card. The intro then removes itself.
 class GiftIntro : public Node {
 public:
-    /// `hud_pet` is hidden meanwhile.
+    /// `hud_pet` is hidden; the level shows it again when play starts.
     GiftIntro(Engine& engine, const Pet& pet, Node& hud_pet);
 
 private:

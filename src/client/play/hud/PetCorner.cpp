@@ -18,7 +18,7 @@ Node& addPet(Node& place, const Pet& pet)
 PetCorner::PetCorner(Node& petLayer, const Pet& pet)
     : petSprite_(addPet(petLayer.find("pet"), pet)), powerProgress_(petLayer.find<ProgressBar>("powerProgress")),
       skill_(petLayer.find("skill")),
-      skill_effect_02_(skill_.add<Sprite>({.scale = 0.7F, .opacity = 200, .visible = false}, "a_039.png")),
+      skill_effect_02_(skill_.add<Sprite>({.scale = 0.5F, .opacity = 100, .visible = false}, "a_039.png")),
       skill_lv_(
           skill_.add(cell_effect_sprtie(skill_.engine(), pet.get_lv() + 1), {.name = "skill_lv", .visible = false})),
       skill_base_(skill_.add(cell_effect_sprtie(skill_.engine(), 1), {.name = "skill_base"})),

@@ -10,6 +10,7 @@ namespace {
 constexpr Size button_size{70, 70};
 constexpr Vec2 badge{25, 25};
 constexpr Color stepped_back = rgb(0x646464);
+constexpr float stepped_back_opacity = 100;
 
 } // namespace
 
@@ -37,7 +38,9 @@ void Prop::onCountChange(int count)
 void Prop::showSelection(std::optional<PropType> selected)
 {
     popping_.stop();
-    face_.apply({.scale = 1, .color = selected && selected != type_ ? stepped_back : white});
+    const bool behind = selected && selected != type_;
+    face_.apply(
+        {.scale = 1, .opacity = behind ? stepped_back_opacity : opaque, .color = behind ? stepped_back : white});
     setZ(selected == type_ ? 1 : 0);
     if (selected == type_)
         popping_ = face_.run(sequence(scaleTo(0.05, 1.4), scaleTo(0.1, 1.2)));

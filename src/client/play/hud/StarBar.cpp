@@ -8,7 +8,8 @@
 namespace zizovu {
 namespace {
 
-/// From the mark to the origin of the animation whose star then covers it.
+/// From the mark to the origin of the animation whose star then covers it. The mark's pictures stand 34 points below
+/// the mark itself, where the animation puts its star, so that its glow has room above.
 constexpr Vec2 star_offset{2, -54};
 
 } // namespace
