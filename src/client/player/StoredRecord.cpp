@@ -31,8 +31,8 @@ void StoredRecord::write()
     if (!loaded_)
         return;
     write_mark_ = false;
-    if (player_.files.saveFileData(record_file, json::dump(toJson())))
-        player_.log.cclog("action to save");
+    player_.files.saveFileData(record_file, json::dump(toJson()));
+    player_.log.cclog("action to save");
 }
 
 void StoredRecord::user_save(Mark mark, std::string_view reason)
