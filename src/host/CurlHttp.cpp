@@ -87,10 +87,11 @@ public:
             request_.on_progress(percent);
     }
 
-    void deliver() const
+    /// Only once: the reply is moved on.
+    void deliver()
     {
         if (on_done_)
-            on_done_(response_);
+            on_done_(std::move(response_));
     }
 
 private:

@@ -22,27 +22,29 @@ std::string makeDeviceId()
 
 } // namespace
 
-FileStore::FileStore(const Log& log, Path folder) : log_(log), folder_(std::move(folder))
+FileStore::FileStore(const Log& log, Path folder) : log_(log), folder_(std::move(folder)), writer_(log)
 {
     if (!createFolder(folder_) || ::access(folder_.c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error("cannot write to the home folder " + folder_.string());
 }
 
-bool FileStore::saveFileData(std::string_view name, std::string_view text)
+void FileStore::saveFileData(std::string_view name, std::string_view text)
 {
-    const auto error = writeFileWhole(folder_ / name, text);
-    if (error)
-        log_.error("cannot write %s: %s", (folder_ / name).string(), error.message());
-    return !error;
+    writer_.write(folder_ / name, std::string(text));
 }
 
 std::string FileStore::loadFileData(std::string_view name) const
 {
-    return loadTextFile(folder_ / name).value_or("");
+    const auto file = folder_ / name;
+    if (auto queued = writer_.pending(file))
+        return std::move(*queued);
+    return loadTextFile(file).value_or("");
 }
 
 void FileStore::keepDamaged(std::string_view name)
 {
+    // Only at start, before the files are used: a queued write must not land on the kept name.
+    writer_.flush();
     const auto file = folder_ / name;
     std::error_code error;
     if (!fs::exists(file, error) || fs::is_empty(file, error))
@@ -65,8 +67,12 @@ std::string FileStore::getDeviceID()
     keepDamaged(device_id_name);
     id = makeDeviceId();
     saveFileData(device_id_name, id);
-    std::error_code ignored;
-    fs::permissions(folder_ / device_id_name, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    writer_.run(
+        [file = folder_ / device_id_name] {
+            std::error_code ignored;
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        },
+        {});
     return id;
 }
 

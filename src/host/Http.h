@@ -33,7 +33,8 @@ struct HttpResponse {
 /// Requests that never block a frame. Callbacks run inside `poll` and nowhere else.
 class Http {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    /// Takes the reply by value, so that a large one can be moved on.
+    using Callback = std::function<void(HttpResponse)>;
 
     virtual ~Http() = default;
 

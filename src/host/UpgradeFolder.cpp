@@ -2,6 +2,8 @@
 
 #include "host/FileStore.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -83,6 +85,16 @@ void unpack(std::string_view package, const Path& folder)
     }
 }
 
+/// The game reads the live folder while an update installs, so the two folders trade places in one step where the file
+/// system allows it.
+void swapIn(const Path& staged, const Path& live, const Path& retired)
+{
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) == 0)
+        return;
+    fs::rename(live, retired);
+    fs::rename(staged, live);
+}
+
 } // namespace
 
 UpgradeFolder::UpgradeFolder(Path folder)
@@ -96,8 +108,7 @@ void UpgradeFolder::install(std::string_view package)
     try {
         fs::copy(live_, staged_, fs::copy_options::recursive);
         unpack(package, staged_);
-        fs::rename(live_, retired_);
-        fs::rename(staged_, live_);
+        swapIn(staged_, live_, retired_);
     } catch (...) {
         recover();
         throw;

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "host/FileStore.h"
 #include "host/Settings.h"
 #include "host/UpgradeFolder.h"
@@ -5,16 +6,23 @@
 #include "tests/support/makeZip.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
 
 namespace zizovu {
 namespace {
 
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
+using Texts = std::vector<std::string>;
 
 struct Store : testing::Test {
-    Files filesOnDisk() const
+    Files filesOnDisk()
     {
+        files.flush();
         Files found;
         for (const auto& entry : fs::recursive_directory_iterator(home.path()))
             if (!entry.is_directory())
@@ -45,6 +53,7 @@ TEST_F(Store, SettingsOutliveTheRunAndCannotBeEmptied)
 TEST_F(Store, EveryUnreadableSettingsFileIsKept)
 {
     for (const auto* damage : {R"({"a": "1)", "[2]"}) {
+        files.flush();
         home.write("settings.json", damage);
         Settings(files).conf_set("b", 3);
     }
@@ -56,10 +65,72 @@ TEST_F(Store, EveryUnreadableSettingsFileIsKept)
 TEST_F(Store, FailedWriteIsLoggedAndLeavesTheOldText)
 {
     files.saveFileData("user_data", "old");
+    files.flush();
     fs::create_directory(home.path() / "user_data.tmp");
-    EXPECT_FALSE(files.saveFileData("user_data", "new"));
+    files.saveFileData("user_data", "new");
+    files.flush();
+    EXPECT_EQ(log.errors, "");
+    files.poll();
     EXPECT_EQ(files.loadFileData("user_data"), "old");
     EXPECT_THAT(std::exchange(log.errors, ""), testing::HasSubstr("user_data"));
+}
+
+TEST_F(Store, WhatIsSavedReadsBackAtOnceAndReachesTheDiskInOrder)
+{
+    std::vector<std::string> finished;
+    files.saveFileData("pay_recodes", "[order]");
+    files.saveFileData("user_data", "credited");
+    files.run([&finished] { finished.emplace_back("work"); }, [&finished] { finished.emplace_back("then"); });
+    files.saveFileData("user_data", "credited again");
+    EXPECT_EQ(files.loadFileData("user_data"), "credited again");
+    files.flush();
+    EXPECT_EQ(finished, Texts{"work"});
+    files.poll();
+    EXPECT_EQ(finished, (Texts{"work", "then"}));
+    EXPECT_EQ(filesOnDisk(), (Files{{"pay_recodes", "[order]"}, {"user_data", "credited again"}}));
+}
+
+/// Two files written by turns, each text naming its round and long enough for a kill to land within a write.
+std::string roundText(char file, int round)
+{
+    return fmt::format("{}:{:06}:{}", file, round, std::string(1 << 20, file));
+}
+
+std::optional<int> roundOf(const std::optional<std::string>& text, char file)
+{
+    if (!text)
+        return 0;
+    const auto round = text->size() > 9 ? toInteger(text->substr(2, 6)) : std::nullopt;
+    if (!round || *text != roundText(file, static_cast<int>(*round)))
+        return std::nullopt;
+    return static_cast<int>(*round);
+}
+
+TEST_F(Store, KilledDuringQueuedWritesEachFileIsWholeAndNoneIsAhead)
+{
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    for (int kill = 0; kill < 20; ++kill) {
+        const auto folder = home.path() / fmt::format("home{}", kill);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const Log quiet([](Log::Kind, std::string_view) {});
+            FileStore store(quiet, folder);
+            for (int round = 1;; ++round) {
+                for (const char file : {'a', 'b'})
+                    store.saveFileData(std::string(1, file), roundText(file, round));
+                store.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 200));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        const auto a = roundOf(loadTextFile(folder / "a"), 'a');
+        const auto b = roundOf(loadTextFile(folder / "b"), 'b');
+        ASSERT_TRUE(a && b) << "a file was torn in round " << kill;
+        EXPECT_TRUE(*a == *b || *a == *b + 1) << "a at " << *a << ", b at " << *b;
+    }
 }
 
 TEST_F(Store, HomeThatCannotBeMadeIsRefused)
@@ -71,6 +142,7 @@ TEST_F(Store, HomeThatCannotBeMadeIsRefused)
 TEST_F(Store, EachHomeKeepsADeviceIdOfItsOwn)
 {
     const auto id = files.getDeviceID();
+    files.flush();
     EXPECT_EQ(FileStore(log, home.path()).getDeviceID(), id);
     EXPECT_NE(FileStore(log, home.path() / "other").getDeviceID(), id);
 }

@@ -48,6 +48,8 @@ struct Device {
         while (frames-- > 0) {
             http.waitForAll();
             http.poll();
+            player->files.flush();
+            player->files.poll();
             player->onUpdate(++frame);
         }
     }
@@ -60,9 +62,10 @@ struct Device {
             step();
     }
 
+    /// As saved, though perhaps not yet on disk.
     Json stored(std::string_view name = "user_data") const
     {
-        return json::parse(loadTextFile(home.path() / name).value_or(""));
+        return json::parse(player ? player->files.loadFileData(name) : loadTextFile(home.path() / name).value_or(""));
     }
 
     KeptLog log;

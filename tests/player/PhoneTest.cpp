@@ -136,6 +136,7 @@ TEST_F(PhoneTest, DamagedOrderListIsKeptAndItsSoundOrdersStayPending)
 {
     for (const auto& [text, kept, pending] : std::vector<std::tuple<std::string, bool, int>>{
              {"null", false, 0}, {R"([{"order_id": "A")", true, 0}, {R"([7, {"order_id": "A"}])", true, 1}}) {
+        player.reset();
         home.write("pay_recodes", text);
         start();
         start();

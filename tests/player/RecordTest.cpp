@@ -91,8 +91,10 @@ TEST_F(RecordTest, KillWhileSavingLeavesAWholeRecord)
             auto& record = start().record;
             for (bool first = true; record.user_money_change(1) && record.user_s_token_change(1); first = false) {
                 step();
-                if (first)
+                if (first) {
+                    player->files.flush();
                     ::close(saving[1]);
+                }
             }
             ::_exit(1);
         }

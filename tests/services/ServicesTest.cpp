@@ -145,6 +145,8 @@ TEST_F(Service, UpdateReloadsOnlyWhenEveryStepSucceeded)
         services.update.versionE_upgrade("http://game/p", [this](bool ok) { heard.emplace_back(ok ? "ok" : "no"); });
         while (http.inFlight() > 0)
             http.poll();
+        services.files.flush();
+        services.files.poll();
         return std::exchange(heard, {});
     };
     const auto package = makeZip({{"res/new.json", "{}"}});

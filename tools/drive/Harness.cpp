@@ -57,8 +57,11 @@ Events Harness::takeEvents()
 void Harness::frames(int count, bool draw, bool wait)
 {
     for (int frame = 0; frame < count; ++frame) {
-        if (wait)
+        if (wait) {
             game().http.waitForAll();
+            // So that an update installs on the same frame in every run.
+            game().files.flush();
+        }
         if (++frames_ % steps_per_second == 0)
             clock_.advance(1);
         step();

@@ -23,8 +23,10 @@ std::string escapeQuery(std::string_view text)
 
 } // namespace
 
-HotUpdate::HotUpdate(const Log& log, Settings& settings, Http& http, ServerLink& link, Path folder, Channel channel)
-    : log_(log), settings_(settings), http_(http), link_(link), folder_(std::move(folder)), channel_(std::move(channel))
+HotUpdate::HotUpdate(const Log& log, Settings& settings, FileStore& files, Http& http, ServerLink& link, Path folder,
+                     Channel channel)
+    : log_(log), settings_(settings), files_(files), http_(http), link_(link), folder_(std::move(folder)),
+      channel_(std::move(channel))
 {
 }
 
@@ -79,19 +81,32 @@ void HotUpdate::download(const std::string& package_address, DoneCallback on_don
                         .connect_timeout = connect_timeout};
     if (on_progress)
         request.on_progress = guard(std::move(on_progress));
-    http_.send(std::move(request),
-               guard([this, on_done = std::move(on_done)](const HttpResponse& package) { on_done(install(package)); }));
+    http_.send(std::move(request), guard([this, on_done = std::move(on_done)](HttpResponse package) {
+                   install(std::move(package), on_done);
+               }));
 }
 
-bool HotUpdate::install(const HttpResponse& package)
+void HotUpdate::install(HttpResponse package, DoneCallback on_done)
 {
-    if (!package.ok())
-        return fail("the package did not arrive");
-    try {
-        folder_.install(package.body);
-    } catch (const std::runtime_error& refusal) {
-        return fail(refusal.what());
+    if (!package.ok()) {
+        on_done(fail("the package did not arrive"));
+        return;
     }
+    // Unpacking a large package takes a while: the title goes on moving meanwhile.
+    auto refusal = std::make_shared<std::optional<std::string>>();
+    files_.run(
+        [&folder = folder_, body = std::move(package.body), refusal] {
+            try {
+                folder.install(body);
+            } catch (const std::exception& error) {
+                *refusal = error.what();
+            }
+        },
+        guard([this, on_done = std::move(on_done), refusal] { on_done(*refusal ? fail(**refusal) : installed()); }));
+}
+
+bool HotUpdate::installed()
+{
     link_.restart();
     if (on_reload)
         on_reload();

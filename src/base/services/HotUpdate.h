@@ -2,6 +2,7 @@
 
 #include "base/services/Channel.h"
 #include "base/services/ServerLink.h"
+#include "host/FileStore.h"
 #include "host/Settings.h"
 #include "host/UpgradeFolder.h"
 
@@ -20,7 +21,8 @@ public:
     using DoneCallback = std::function<void(bool installed)>;
     using ProgressCallback = std::function<void(int percent)>;
 
-    HotUpdate(const Log& log, Settings& settings, Http& http, ServerLink& link, Path folder, Channel channel);
+    HotUpdate(const Log& log, Settings& settings, FileStore& files, Http& http, ServerLink& link, Path folder,
+              Channel channel);
 
     const std::string& get_ch_id() const { return channel_.ch_id; }
     const std::string& get_base_version() const { return channel_.version; }
@@ -31,7 +33,8 @@ public:
     /// Asks the server for a newer version. Versions compare as text: "1.4" is newer than "1.33".
     void checkVersion(std::function<void(const std::optional<UpdateOffer>&)> on_done);
 
-    /// Downloads and installs a package; `on_done` runs once, on a later frame. The caller then stores the version.
+    /// Downloads and installs a package, the installation on the files' writer; `on_done` runs once, on a later frame.
+    /// The caller then stores the version.
     void versionE_upgrade(const std::string& package_address, const DoneCallback& on_done,
                           const ProgressCallback& on_progress = {});
 
@@ -41,11 +44,13 @@ public:
 private:
     std::optional<UpdateOffer> readOffer(const Json& reply) const;
     void download(const std::string& package_address, DoneCallback on_done, ProgressCallback on_progress);
-    bool install(const HttpResponse& package);
+    void install(HttpResponse package, DoneCallback on_done);
+    bool installed();
     bool fail(std::string_view reason) const;
 
     const Log& log_;
     Settings& settings_;
+    FileStore& files_;
     Http& http_;
     ServerLink& link_;
     UpgradeFolder folder_;

@@ -18,7 +18,7 @@ Services::Services(const Environment& environment)
       temp_path(writePath / "temp"), paths(SearchPath::shipped(upgradePath)), files(log, writePath), settings(files),
       device_id(environment.device_id ? *environment.device_id : files.getDeviceID()), http(environment.http),
       phone(environment.phone), link(log, http, chooseServer(environment)),
-      update(log, settings, http, link, upgradePath, Channel::read(paths, environment.channel)),
+      update(log, settings, files, http, link, upgradePath, Channel::read(paths, environment.channel)),
       analytics(log, demo_mode ? nullptr : phone)
 {
     createFolder(temp_path);

@@ -30,7 +30,12 @@ Game::Game(const Environment& environment, Size frame)
 
 void Game::step()
 {
-    engine.step({.before_actions = [this] { http.poll(); }, .after_actions = [this] { scene.update(); }});
+    engine.step({.before_actions =
+                     [this] {
+                         http.poll();
+                         files.poll();
+                     },
+                 .after_actions = [this] { scene.update(); }});
 }
 
 bool Game::onKeyReleased(Key key)

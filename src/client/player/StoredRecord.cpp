@@ -32,8 +32,8 @@ void StoredRecord::write()
     if (!loaded_)
         return;
     write_mark_ = false;
-    if (player_.files.saveFileData(record_file, json::dump(toJson())))
-        player_.log.cclog("action to save");
+    player_.files.saveFileData(record_file, json::dump(toJson()));
+    player_.log.cclog("action to save");
 }
 
 void StoredRecord::keepReplaced()

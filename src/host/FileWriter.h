@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Files.h"
+#include "core/Log.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace zizovu {
+
+/// Does the disk's work on a thread of its own, one job at a time, in the order asked, so that no step waits for a
+/// flush. After a crash the files stand as some run of the first jobs left them: a later write never reaches the disk
+/// before an earlier one.
+class FileWriter {
+public:
+    explicit FileWriter(const Log& log);
+    /// Finishes every job first, so that an orderly exit loses nothing.
+    ~FileWriter();
+
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    /// Queues a whole-file write. It takes the place of the last job when that writes the same file, so a file that
+    /// changes every step costs one write whenever the disk is ready, and the order above still holds.
+    void write(Path file, std::string bytes);
+    /// Queues other work on the files. `then` runs afterwards, inside a `poll`.
+    void run(std::function<void()> work, std::function<void()> then = {});
+
+    /// The text of the last write of that file that has not yet reached the disk.
+    std::optional<std::string> pending(const Path& file) const;
+    /// Waits until every job asked for so far is done.
+    void flush();
+    /// Runs the `then` of finished jobs and logs failed writes, on the caller's thread. Called once a step.
+    void poll();
+
+private:
+    struct Job {
+        std::optional<Path> file;
+        std::shared_ptr<const std::string> bytes;
+        std::function<void()> work;
+        std::function<void()> then;
+    };
+
+    void add(Job job, bool may_replace);
+    void serve();
+    static std::optional<std::string> perform(const Job& job);
+
+    const Log& log_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> queue_;
+    /// The job that the thread is doing, for `pending`.
+    std::optional<Job> current_;
+    std::vector<std::function<void()>> finished_;
+    std::vector<std::string> failures_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace zizovu
