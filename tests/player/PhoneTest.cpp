@@ -24,8 +24,10 @@ struct PhoneTest : Scripted {
     /// Files by name, as the disk holds them; an empty text is no file.
     using Disk = std::map<std::string, std::string>;
 
-    Disk disk(std::initializer_list<const char*> names) const
+    Disk disk(std::initializer_list<const char*> names)
     {
+        if (player)
+            player->files.flush();
         Disk files;
         for (const auto* name : names)
             files[name] = loadTextFile(home.path() / name).value_or("");
@@ -246,7 +248,7 @@ TEST_F(PhoneTest, WhichOrdersWereCreditedStaysWithTheDevice)
     ASSERT_EQ(keys.size(), 1);
 
     // The server's copy wins at login, as it does over any change made here, but the order is not owed again.
-    http.replies["download"] = Json{{"result", 1}, {"data_str", R"({"money": 7, "level": 3})"}}.dump();
+    http.replies["download"] = Json{{"result", 1}, {"data_str", R"({"money": 7, "level": 3, "pet_list": [[1, 1]]})"}}.dump();
     loginWith(R"({"check_index": 50})");
     step();
     start();

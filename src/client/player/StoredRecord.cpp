@@ -39,8 +39,10 @@ void StoredRecord::write()
 void StoredRecord::keepReplaced()
 {
     // With the user id that it was loaded with: the login may be another account's.
-    if (loaded_ && player_.files.saveFileData(replaced_file, json::dump(data_.toJson())))
-        player_.log.cclog("the record that is replaced is kept as %s", replaced_file);
+    if (!loaded_)
+        return;
+    player_.files.saveFileData(replaced_file, json::dump(data_.toJson()));
+    player_.log.cclog("the record that is replaced is kept as %s", replaced_file);
 }
 
 void StoredRecord::user_save(Mark mark, std::string_view reason)
