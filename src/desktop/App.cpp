@@ -38,7 +38,7 @@ std::string serverAddress(const AppOptions& options, const server::Server* embed
 } // namespace
 
 App::App(const AppOptions& options, const Clock& clock, const Log& log, Http& http)
-    : server_(embeddedServer(options, clock, log)), phone_(log),
+    : home_lock_(writableHome(options.home)), server_(embeddedServer(options, clock, log)), phone_(log),
       game_({.log = log,
              .clock = clock,
              .seed = options.seed.value_or(seedFromTime(clock.now())),

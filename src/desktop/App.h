@@ -3,6 +3,7 @@
 #include "client/common/Game.h"
 #include "desktop/AppOptions.h"
 #include "desktop/StandInPhone.h"
+#include "host/HomeLock.h"
 
 namespace zizovu {
 
@@ -14,7 +15,8 @@ class Server;
 class App {
 public:
     /// What is handed in must outlive the app; the server uses clock and log from its own threads. Throws
-    /// std::runtime_error, with one line for the player, when the game cannot start.
+    /// std::runtime_error, with one line for the player, when the game cannot start, as when another game holds the
+    /// home folder.
     App(const AppOptions& options, const Clock& clock, const Log& log, Http& http);
     ~App();
 
@@ -27,6 +29,8 @@ public:
 private:
     void exitDialog();
 
+    // First, so that nothing in the folder is touched before it is ours.
+    HomeLock home_lock_;
     std::unique_ptr<server::Server> server_;
     StandInPhone phone_;
     Game game_;

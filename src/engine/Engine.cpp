@@ -44,7 +44,15 @@ void Engine::step(const StepHooks& hooks)
     scheduler_.advance();
     if (hooks.after_actions)
         hooks.after_actions();
+    for (const auto& [node, settle] : std::exchange(settling_, {}))
+        if (node)
+            settle();
     freeRemoved();
+}
+
+void Engine::atStepEnd(Node& node, std::function<void()> settle)
+{
+    settling_.emplace_back(node, std::move(settle));
 }
 
 void Engine::resume(const std::vector<Weak<Node>>& nodes)

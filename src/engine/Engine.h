@@ -58,6 +58,9 @@ public:
     /// Pauses every node of the top scene that has an action or a tick; the answer resumes them.
     std::vector<Weak<Node>> pauseAllRunning() { return scheduler_.pauseAllRunning(); }
     static void resume(const std::vector<Weak<Node>>& nodes);
+    /// Calls `settle` once, at the end of this step, unless the node has gone by then: for work that a batch of
+    /// changes needs only once, such as a layout.
+    void atStepEnd(Node& node, std::function<void()> settle);
 
     /// The window's size in pixels.
     Size frameSize() const { return frame_size_; }
@@ -91,6 +94,7 @@ private:
     Size design_size_{480, 800};
     std::vector<std::unique_ptr<Node>> scenes_;
     std::vector<std::unique_ptr<Node>> removed_;
+    std::vector<std::pair<Weak<Node>, std::function<void()>>> settling_;
     std::vector<std::unique_ptr<Node>> stand_ins_;
 };
 

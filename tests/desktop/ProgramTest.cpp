@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -169,6 +171,59 @@ TEST_F(Program, DriveAnswersEveryLineAndRepeatsItself)
     EXPECT_EQ(agreed, "yynnyyy");
     EXPECT_EQ(last["screen"], "MainGame");
     EXPECT_GT(last["level"]["score"], 0);
+}
+
+TEST_F(Program, ASecondGameOnTheSameHomeIsTurnedAwayAndTheFirstPlaysOn)
+{
+    const auto commands = folder.path() / "commands";
+    ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
+    const auto drive = (programs / "drive").string();
+    Process first(fmt::format(R"(sh -c "'{}' --server none --home '{}' <'{}' 2>/dev/null")", drive, home.string(),
+                              commands.string()),
+                  folder.path() / "first");
+    // Opening the pipe waits for the first program to open it too.
+    const int feed = ::open(commands.c_str(), O_WRONLY);
+    ASSERT_GE(feed, 0);
+    const auto answered = [&](const std::string& command, int answers) {
+        const auto line = command + "\n";
+        EXPECT_EQ(::write(feed, line.data(), line.size()), std::ssize(line));
+        return repeatUntil([&] { return std::ranges::count(first.output(), '\n') == answers; });
+    };
+    ASSERT_TRUE(answered(R"({"do": "frames", "n": 60})", 1)) << first.output();
+
+    const auto in_use = fmt::format("another game is using the home folder {}", home.string());
+    for (const auto& program : {(programs / "zizovu").string(), drive}) {
+        const auto started = std::chrono::steady_clock::now();
+        Process second(fmt::format("'{}' --server none --home '{}' </dev/null", program, home.string()),
+                       folder.path() / "second");
+        EXPECT_EQ(second.wait(), 1) << program;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << program;
+        EXPECT_EQ(second.output(), fmt::format("{}: {}\n", Path(program).filename().string(), in_use));
+    }
+
+    ASSERT_TRUE(answered(R"({"do": "frames", "n": 60})", 2)) << first.output();
+    ::close(feed);
+    EXPECT_EQ(first.wait(), 0);
+    for (const auto& answer : split(first.output(), '\n'))
+        EXPECT_EQ(json::parse(answer)["ok"], true) << answer;
+}
+
+TEST_F(Program, OneHomeServesOneHarnessAtATimeInAProcess)
+{
+    std::optional<TestGame> first(std::in_place, AppOptions{.home = home, .server = "none"});
+    try {
+        TestGame second({.home = home, .server = "none"});
+        ADD_FAILURE() << "a second game shared the home folder";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format("another game is using the home folder {}", home.string()));
+    }
+    first->seconds(1);
+    EXPECT_FALSE(first->screen().empty());
+
+    first.reset();
+    TestGame after({.home = home, .server = "none"});
+    after.seconds(1);
+    EXPECT_FALSE(after.screen().empty());
 }
 
 } // namespace

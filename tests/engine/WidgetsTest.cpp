@@ -1,4 +1,5 @@
 #include "engine/Label.h"
+#include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/PageView.h"
@@ -177,7 +178,36 @@ TEST_F(Widgets, AListScrollsOnRequestAndClosesGaps)
     EXPECT_EQ(list.rows().back()->boundsInWorld().origin, Vec2(0, 0));
 
     list.clear();
-    EXPECT_EQ(list.addRow(Size{60, 30}).boundsInWorld().origin, Vec2(20, 70));
+    auto& narrow = list.addRow(Size{60, 30});
+    step();
+    EXPECT_EQ(narrow.boundsInWorld().origin, Vec2(20, 70));
+}
+
+TEST_F(Widgets, RowsAddedTogetherAreLinedUpOnceWhenTheyAreFirstNeeded)
+{
+    constexpr int count = 20'000;
+    const std::map<std::string, std::function<void(ListView&)>> needs{
+        {"the step's end", [&](ListView&) { step(); }},
+        {"a draw",
+         [&](ListView&) {
+             DrawList drawn;
+             engine.record(drawn);
+         }},
+        {"a scroll", [](ListView& list) { list.scrollToEnd(); }},
+        {"a look for a row", [](ListView& list) { ScrollView::bringIntoView(*list.rows().back()); }},
+    };
+    for (const auto& [need, meet] : needs) {
+        auto& list = scene.add<ListView>({}, Size{100, 100});
+        for (int row = 0; row < count; ++row)
+            list.addRow(Size{100, 40});
+        // Not one layout yet, where each row used to bring a layout of all that came before it.
+        EXPECT_EQ(list.innerSize().height, 100) << need;
+        meet(list);
+        EXPECT_EQ(list.innerSize().height, 40 * count) << need;
+        EXPECT_EQ(list.rows()[0]->position().y, 40 * (count - 1)) << need;
+        EXPECT_EQ(list.rows().back()->position().y, 0) << need;
+        list.removeFromParent();
+    }
 }
 
 TEST_F(Widgets, PagesComeToRestOnAPage)

@@ -1,5 +1,6 @@
 #include "core/crypto.h"
 #include "server/Chance.h"
+#include "server/HttpListener.h"
 #include "tests/server/ServerFixture.h"
 
 #include <arpa/inet.h>
@@ -76,6 +77,47 @@ TEST_F(Http, KeepsItsPortToItselfAndStopsWithAConnectionOpen)
     pollfd cut{idle, POLLIN};
     EXPECT_EQ(::poll(&cut, 1, 4000), 1);
     ::close(idle);
+}
+
+TEST_F(Http, ClientsThatSendSlowlyKeepNobodyWaitingAndAreCutOff)
+{
+    using namespace std::chrono;
+    constexpr int dribblers = 16;
+    constexpr auto line_every = 250ms;
+    const auto began = steady_clock::now();
+    const sockaddr_in address{AF_INET, htons(server->port()), {htonl(INADDR_LOOPBACK)}};
+    // Each sends a header line at a time, for as long as the server lets it, or twice its deadline.
+    const auto dribble = [&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return steady_clock::duration::zero();
+        std::string line = "POST /api HTTP/1.1\r\n";
+        for (int sent = 0; steady_clock::now() - began < 2 * HttpListener::request_time; ++sent) {
+            if (::send(socket, line.data(), line.size(), MSG_NOSIGNAL) < 0)
+                break;
+            pollfd cut{socket, POLLIN, 0};
+            char byte = 0;
+            if (::poll(&cut, 1, duration_cast<milliseconds>(line_every).count()) > 0 &&
+                ::recv(socket, &byte, 1, 0) <= 0)
+                break;
+            line = fmt::format("X-Line-{}: still here\r\n", sent);
+        }
+        ::close(socket);
+        return steady_clock::now() - began;
+    };
+    std::vector<std::future<steady_clock::duration>> slow(dribblers);
+    for (auto& cut_after : slow)
+        cut_after = std::async(std::launch::async, dribble);
+    std::this_thread::sleep_for(4 * line_every);
+
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(ask(server->port(), "getGiftSets")["result"], 1);
+    EXPECT_LT(steady_clock::now() - asked, 2s) << "a plain request waited for the slow ones";
+    for (auto& cut_after : slow) {
+        const auto cut = cut_after.get();
+        EXPECT_GE(cut, HttpListener::request_time);
+        EXPECT_LT(cut, 2 * HttpListener::request_time);
+    }
 }
 
 TEST(Chance, TokensRepeatOnlyUnderASeed)

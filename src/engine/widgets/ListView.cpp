@@ -18,6 +18,7 @@ void ListView::setSpacing(float gap, float padding)
 
 void ListView::arrange()
 {
+    arranged_ = true;
     const bool vertical = axis() == Axis::vertical;
     arranged_length_ = neededLength();
     setInnerSize(vertical ? Size{0, arranged_length_} : Size{arranged_length_, 0});
@@ -36,9 +37,27 @@ void ListView::arrange()
 
 void ListView::tick()
 {
-    if (neededLength() != arranged_length_)
+    if (!arranged_ || neededLength() != arranged_length_)
         arrange();
     ScrollView::tick();
+}
+
+void ListView::settle()
+{
+    if (!arranged_)
+        arrange();
+}
+
+void ListView::drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children)
+{
+    settle();
+    ScrollView::drawSubtree(canvas, own, for_children);
+}
+
+void ListView::arrangeLater()
+{
+    if (std::exchange(arranged_, false))
+        engine().atStepEnd(*this, [this] { settle(); });
 }
 
 float ListView::neededLength() const

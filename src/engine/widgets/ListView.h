@@ -5,7 +5,8 @@
 namespace zizovu {
 
 /// A scroll view that lines its rows up from the top, or the left, each centred across. It closes the gap when a row
-/// is removed or changes its size.
+/// is removed or changes its size. Rows added together are lined up once, at the end of the step, before a draw or
+/// before the view scrolls, whichever comes first, so that a long list costs no more than its rows.
 class ListView : public ScrollView {
 public:
     using ScrollView::ScrollView;
@@ -21,7 +22,7 @@ public:
     T& addRow(std::unique_ptr<T> row)
     {
         auto& added = content().add(std::move(row));
-        arrange();
+        arrangeLater();
         return added;
     }
 
@@ -36,13 +37,17 @@ public:
 protected:
     void resized() override { arrange(); }
     void tick() override;
+    void settle() override;
+    void drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children) override;
 
 private:
     float neededLength() const;
+    void arrangeLater();
 
     float gap_ = 0;
     float padding_ = 0;
     float arranged_length_ = 0;
+    bool arranged_ = true;
 };
 
 } // namespace zizovu

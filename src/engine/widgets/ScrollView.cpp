@@ -37,17 +37,20 @@ float ScrollView::percent() const
 
 void ScrollView::scrollToDistance(float distance, double seconds)
 {
+    settle();
     motion_.glideTo(distance, seconds);
     placeContent();
 }
 
 void ScrollView::scrollToPercent(double percent, double seconds)
 {
+    settle();
     scrollToDistance(static_cast<float>(motion_.range() * percent / 100), seconds);
 }
 
 void ScrollView::scrollToNode(const Node& descendant, float share, double seconds)
 {
+    settle();
     const float from_start = axis_ == Axis::vertical ? 1 - share : share;
     scrollToDistance(distanceOf(descendant.worldPosition()) - along(size()) * from_start, seconds);
 }
@@ -55,8 +58,10 @@ void ScrollView::scrollToNode(const Node& descendant, float share, double second
 void ScrollView::bringIntoView(const Node& node)
 {
     for (auto* ancestor = node.parent(); ancestor; ancestor = ancestor->parent())
-        if (auto* view = dynamic_cast<ScrollView*>(ancestor); view && node.isWithin(view->content()))
+        if (auto* view = dynamic_cast<ScrollView*>(ancestor); view && node.isWithin(view->content())) {
+            view->settle();
             view->reveal(view->distanceOf(node.toWorld(node.size().centre())));
+        }
 }
 
 void ScrollView::reveal(float distance)

@@ -40,6 +40,9 @@ protected:
     float along(Size size) const { return axis_ == Axis::vertical ? size.height : size.width; }
     const ScrollMotion& motion() const { return motion_; }
 
+    /// Brings the content up to date before it is measured, where a subclass puts that off.
+    virtual void settle() {}
+
     /// Jumps to show what lies that far from the content's start.
     virtual void reveal(float distance);
     /// The finger has let go, and the content coasts.

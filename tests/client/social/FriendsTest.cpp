@@ -185,6 +185,33 @@ TEST_F(Town, TheFriendListEndsAtThirtyRows)
     EXPECT_EQ(rows.back(), "30 69");
 }
 
+TEST_F(Town, ARankingOfFiftyThousandRowsIsShownWholeAndInPlace)
+{
+    constexpr int others = 50'000;
+    auto ranking_datas = Json::array();
+    for (int user_id = 2; user_id <= others + 1; ++user_id)
+        ranking_datas.push_back(
+            {{"user_id", user_id}, {"user_name", fmt::format("玩家{}", user_id)}, {"score", user_id}});
+    const RawServer server(
+        RawServer::reply(Json{{"result", 1}, {"user_id", 1}, {"ranking_datas", ranking_datas}}.dump()));
+    TestGame game({.server = server.address()});
+    game.startBlank();
+    game.open("RankingPanel", 1);
+    auto& list = dynamic_cast<ListView&>(game.node("showList"));
+    game.waitUntil([&] { return list.rows().size() == others + 1; }, "the rows");
+
+    const auto rows = rowsOf(game, "showList", {"rankImage", "indexLabel", "nameLabel", "scoreLabel"});
+    EXPECT_EQ(rows.front(), "50001 自己 0");
+    EXPECT_EQ(rows[1], "a_063.png 玩家50001 50001");
+    EXPECT_EQ(rows.back(), "50000 玩家2 2");
+    const auto& last = *list.rows().back();
+    ScrollView::bringIntoView(last);
+    game.seconds(0.1);
+    EXPECT_TRUE(rectContainsPoint(game.box(last).centre(), game.box(list)));
+    // The rows stand side by side, and the list runs to hundreds of thousands of points.
+    EXPECT_GE(game.box(last).origin.x, game.box(*list.rows()[others - 1]).right() - 1);
+}
+
 TEST_F(Town, AGuestIsToldWhatNeedsAServer)
 {
     TestGame guest({.server = "none"});
