@@ -57,7 +57,14 @@ BridgeAnswer StandInPhone::call(const BridgeCall& call)
 
 bool StandInPhone::openPayDialog(const std::string& pay_code, const BridgeCallback& callback)
 {
-    const BillingArgs args{.goods = goodsName(game_->purchases.pay_sets(), pay_code),
+    const auto& points = game_->purchases.pay_sets();
+    const auto* goods = game_->purchases.openGoods();
+    const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
+    const BillingArgs args{.goods = goodsName(points, pay_code),
+                           .picture = goods ? goods->picture : "",
+                           .price = goods && goods->price   ? goods->price
+                                    : point != points.end() ? point->rmb
+                                                            : std::nullopt,
                            .answer = [this, pay_code, callback](bool paid) { callback(payResult(pay_code, paid)); }};
     return game_->scene.add("BillingPanel", {.arguments = args}) != nullptr;
 }

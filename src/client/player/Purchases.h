@@ -17,6 +17,12 @@ struct PayPoint {
     static PayPoint read(const Json& row);
 };
 
+/// What the billing dialog may show of the goods. The billing service knows its own prices and charges by them.
+struct PayGoods {
+    std::string picture;         ///< The one that the shop shows for it; none for the billing dialog's own.
+    std::optional<double> price; ///< In yuan.
+};
+
 /// What follows a purchase. The billing service may answer long after the dialog that asked has gone.
 struct Purchase {
     /// Hands over the goods and reports them. It must touch no screen, and so needs no guard.
@@ -24,6 +30,7 @@ struct Purchase {
     /// The screen's part, after `grant`: guard it.
     std::function<void()> on_success;
     std::function<void()> on_failure;
+    PayGoods goods;
 };
 
 /// Purchases with real money, one at a time, through the phone's billing service.
@@ -42,6 +49,8 @@ public:
     void openMoreGameJ();
 
     const std::vector<PayPoint>& pay_sets() const { return pay_sets_.rows(); }
+    /// Those of the purchase that is open, or null.
+    const PayGoods* openGoods() const { return open_ ? &open_->goods : nullptr; }
 
 private:
     bool startBilling(int pay_id);

@@ -14,17 +14,32 @@ struct OfferTerms {
     const char* award_str;
     const char* analytics_item_id;
     void (*noteBought)(Player&);
+    const char* picture;
+    double yuan;
 };
 
 OfferTerms termsOf(Offer offer)
 {
     if (offer == Offer::value_pack)
-        return {10, "1_2_160;1_3_1", "pay_02", [](Player& player) { player.settings.conf_set("buy_set", 1); }};
+        return {10,
+                "1_2_160;1_3_1",
+                "pay_02",
+                [](Player& player) { player.settings.conf_set("buy_set", 1); },
+                "gift_pack_value.png",
+                15};
     if (offer == Offer::starter_pack)
-        return {11, "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1", "pay_01",
-                [](Player& player) { player.record.user_new_gift_sign(); }};
-    return {14, "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2", "pay_03",
-            [](Player& player) { player.record.user_limit_gift_sign(); }};
+        return {11,
+                "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1",
+                "pay_01",
+                [](Player& player) { player.record.user_new_gift_sign(); },
+                "gift_pack_starter.png",
+                0.1};
+    return {14,
+            "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2",
+            "pay_03",
+            [](Player& player) { player.record.user_limit_gift_sign(); },
+            "gift_pack_limited.png",
+            30};
 }
 
 bool ownsUnlimitedPower(const Player& player)
@@ -58,7 +73,9 @@ bool buyUnlimitedPower(Player& player, std::function<void()> on_success)
         player.analytics.payItem(unlimited_power_item);
         player.analytics.useItem(unlimited_power_item);
     };
-    player.purchases.openPayPanel(unlimited_power_pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(
+        unlimited_power_pay_id,
+        {.grant = grant, .on_success = std::move(on_success), .goods = {"power_endless.png", unlimited_power_yuan}});
     return true;
 }
 
@@ -80,7 +97,8 @@ void buyGiftWithMoney(Player& player, const GiftEntry& gift, std::function<void(
         if (gift.analytics_item_id)
             player.analytics.payItem(*gift.analytics_item_id);
     };
-    player.purchases.openPayPanel(gift.pay_id.value_or(0), {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(
+        gift.pay_id.value_or(0), {.grant = grant, .on_success = std::move(on_success), .goods = {.price = gift.money}});
 }
 
 DiamondPack DiamondPack::read(const Json& row)
@@ -98,7 +116,13 @@ void buyDiamonds(Player& player, const DiamondPack& pack, std::function<void()> 
         player.record.user_money_change(diamonds);
         player.analytics.pay(diamonds, yuan);
     };
-    player.purchases.openPayPanel(pack.pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(pack.pay_id,
+                                  {.grant = grant, .on_success = std::move(on_success), .goods = {pack.img, pack.rmb}});
+}
+
+double offerPrice(Offer offer)
+{
+    return termsOf(offer).yuan;
 }
 
 void buyOffer(Player& player, Offer offer, std::function<void()> on_success)
@@ -109,7 +133,8 @@ void buyOffer(Player& player, Offer offer, std::function<void()> on_success)
         player.awards.set_award_strs(terms.award_str);
         player.analytics.payItem(terms.analytics_item_id);
     };
-    player.purchases.openPayPanel(terms.pay_id, {.grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(
+        terms.pay_id, {.grant = grant, .on_success = std::move(on_success), .goods = {terms.picture, terms.yuan}});
 }
 
 } // namespace zizovu
