@@ -126,14 +126,27 @@ bool GameScene::createOverScreen(GameLayer& dialog, LayerPara& para)
 
 GameLayer* GameScene::addLayer(std::unique_ptr<GameLayer> dialog, LayerPara para)
 {
-    if (!dialog || !current_)
+    if (!current_)
+        return nullptr;
+    return place(std::move(dialog), std::move(para), true);
+}
+
+GameLayer* GameScene::addAbove(std::string_view name, LayerPara para)
+{
+    return place(classes_.inherit(name, *this), std::move(para), false);
+}
+
+GameLayer* GameScene::place(std::unique_ptr<GameLayer> dialog, LayerPara para, bool into_screen)
+{
+    if (!dialog)
         return nullptr;
     if (!createOverScreen(*dialog, para)) {
         engine_.log().cclog("layer create error: %s", dialog->className());
         return nullptr;
     }
-    auto& added = para.indie_add ? addToScene(std::move(dialog), para.zorder.value_or(depth::indie_dialog))
-                                 : current_->add(std::move(dialog), {.z = para.zorder.value_or(depth::dialog)});
+    auto& added = para.indie_add || !into_screen
+                      ? addToScene(std::move(dialog), para.zorder.value_or(depth::indie_dialog))
+                      : current_->add(std::move(dialog), {.z = para.zorder.value_or(depth::dialog)});
     added.show();
     return &added;
 }

@@ -46,6 +46,8 @@ public:
     /// Opens a dialog over the current screen at once. Null when there is no screen or the dialog refuses.
     GameLayer* add(std::string_view name, LayerPara para = {});
     GameLayer* addLayer(std::unique_ptr<GameLayer> dialog, LayerPara para);
+    /// Opens a dialog of the host's own on the main scene, even during a switch, when no screen is current.
+    GameLayer* addAbove(std::string_view name, LayerPara para = {});
 
     /// Shows a dialog on a scene of its own; the main scene stands still until `restart`.
     bool pause(std::string_view name, LayerPara para = {});
@@ -91,6 +93,7 @@ private:
 
     void finishJump();
     bool createOverScreen(GameLayer& dialog, LayerPara& para);
+    GameLayer* place(std::unique_ptr<GameLayer> dialog, LayerPara para, bool into_screen);
     bool showLoadPanel();
     void hideLoadPanel();
     void routeKey(const KeyEvent& event);

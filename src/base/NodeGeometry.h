@@ -13,6 +13,9 @@ void adjustChilded(Node& node, Vec2 anchor);
 /// Stretches a root of the play area's size over the full screen while its content keeps its place. False for any
 /// other.
 bool maxScreenSet(Node& root);
+/// Scales a backdrop whose parent lies on the play area about its anchor, keeping its shape, until it covers the full
+/// screen, so that a wide or a tall window shows no bare edge. A backdrop that covers it already stays as it is.
+void coverScreen(Node& backdrop);
 
 /// Where the node's anchor lies in the play area.
 Vec2 nodeAbsolutePosition(const Node& node);

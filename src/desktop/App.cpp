@@ -72,7 +72,8 @@ void App::exitDialog()
     if (auto* open = dynamic_cast<ExitPanel*>(game_.scene.findDialog("ExitPanel")))
         open->playCloseAction();
     else
-        game_.scene.add("ExitPanel", {.action_func = [this] { quit_ = true; }});
+        // Not `add`: the back key may come while screens switch, when there is no screen to open a dialog over.
+        game_.scene.addAbove("ExitPanel", {.action_func = [this] { quit_ = true; }});
 }
 
 } // namespace zizovu

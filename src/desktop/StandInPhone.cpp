@@ -65,7 +65,14 @@ BridgeAnswer StandInPhone::call(const BridgeCall& call)
 
 bool StandInPhone::openPayDialog(const std::string& pay_code, const BridgeCallback& callback)
 {
-    const BillingArgs args{.goods = goodsName(game_->purchases.pay_sets(), pay_code),
+    const auto& points = game_->purchases.pay_sets();
+    const auto* look = game_->purchases.openLook();
+    const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
+    const BillingArgs args{.goods = goodsName(points, pay_code),
+                           .picture = look ? look->picture : "",
+                           .price = look && look->price     ? look->price
+                                    : point != points.end() ? point->rmb
+                                                            : std::nullopt,
                            .answer = [this, pay_code, callback](bool paid) { callback(payResult(pay_code, paid)); }};
     return game_->scene.add("BillingPanel", {.arguments = args}) != nullptr;
 }

@@ -262,5 +262,44 @@ TEST_F(Widgets, AnInputEditsWholeCharactersWithinItsLimit)
     EXPECT_FALSE(field.isEditing());
 }
 
+TEST_F(Widgets, ALongInputSlidesByWholeCharactersAndKeepsTheCaretInView)
+{
+    using enum TextEvent::Kind;
+    auto& field = scene.add<TextInput>({.at = {5, 50}, .anchor = {0, 0.5}}, TextInputOptions{.size = {90, 30}});
+    const auto& line = [&]() -> const Label& {
+        for (const auto& child : field.children().front()->children())
+            if (const auto* label = dynamic_cast<const Label*>(child.get()); label && label->text() == field.text())
+                return *label;
+        throw std::logic_error("no label shows the text");
+    };
+    const auto cutAtLeft = [&] {
+        const float slid = -line().position().x;
+        const std::string_view text = field.text();
+        for (std::size_t end = 0; end <= text.size(); ++end)
+            if ((end == text.size() || (text[end] & 0xC0) != 0x80) &&
+                std::abs(line().widthOf(text.substr(0, end)) - slid) < 0.01)
+                return false;
+        return true;
+    };
+    const float room = 90 - 2 * 10;
+
+    tap({50, 50});
+    input.text({insert, "一二三"});
+    EXPECT_EQ(line().position().x, 0) << "a text that fits stays put";
+    for (const auto* more : {"四五", "x", "六七八九十", "ijkl"}) {
+        input.text({insert, more});
+        EXPECT_FALSE(cutAtLeft()) << field.text();
+        EXPECT_LE(line().position().x + line().widthOf(field.text()), room) << "the caret stays in view";
+    }
+    input.key({Key::home});
+    EXPECT_EQ(line().position().x, 0);
+    for (int step = 0; step < 9; ++step) {
+        input.key({Key::right});
+        EXPECT_FALSE(cutAtLeft()) << step;
+    }
+    input.key({Key::enter});
+    EXPECT_EQ(line().position().x, 0) << "the whole start shows once the editing has ended";
+}
+
 } // namespace
 } // namespace zizovu

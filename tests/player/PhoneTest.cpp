@@ -248,7 +248,8 @@ TEST_F(PhoneTest, WhichOrdersWereCreditedStaysWithTheDevice)
     ASSERT_EQ(keys.size(), 1);
 
     // The server's copy wins at login, as it does over any change made here, but the order is not owed again.
-    http.replies["download"] = Json{{"result", 1}, {"data_str", R"({"money": 7, "level": 3, "pet_list": [[1, 1]]})"}}.dump();
+    http.replies["download"] =
+        Json{{"result", 1}, {"data_str", R"({"money": 7, "level": 3, "pet_list": [[1, 1]]})"}}.dump();
     loginWith(R"({"check_index": 50})");
     step();
     start();

@@ -1,5 +1,6 @@
 #include "client/play/MainGame.h"
 
+#include "base/NodeGeometry.h"
 #include "base/PlayArea.h"
 #include "client/common/ContestArgs.h"
 #include "client/common/Navigation.h"
@@ -68,8 +69,10 @@ rules::RunSetup MainGame::makeSetup(const Pet& pet)
 Node& MainGame::addBackdrop()
 {
     const int chapter = std::clamp(game().levels.get_level_scene_id(level_id()), 1, chapter_count);
-    return add<Sprite>({.at = winSize.centre(), .z = -1, .name = "bgImage", .scale = 1.1F},
-                       fmt::format("scene_{:03}.jpg", chapter));
+    auto& backdrop = add<Sprite>({.at = winSize.centre(), .z = -1, .name = "bgImage", .scale = 1.1F},
+                                 fmt::format("scene_{:03}.jpg", chapter));
+    coverScreen(backdrop);
+    return backdrop;
 }
 
 std::string MainGame::analyticsName() const

@@ -17,6 +17,12 @@ struct PayPoint {
     static PayPoint read(const Json& row);
 };
 
+/// What the billing dialog may show of the goods. The billing service knows its own prices and charges by them.
+struct PayLook {
+    std::string picture;         ///< The one that the shop shows for it; none for the billing dialog's own.
+    std::optional<double> price; ///< In yuan.
+};
+
 /// What follows a purchase. The billing service may answer long after the dialog that asked has gone.
 struct Purchase {
     /// Credited with the payment, and kept with its order until then, so that they reach the record even when the game
@@ -28,6 +34,7 @@ struct Purchase {
     /// The screen's part, after `grant`: guard it.
     std::function<void()> on_success;
     std::function<void()> on_failure;
+    PayLook look;
 };
 
 /// Purchases with real money, one at a time, through the phone's billing service.
@@ -50,6 +57,8 @@ public:
     void openMoreGameJ();
 
     const std::vector<PayPoint>& pay_sets() const { return pay_sets_.rows(); }
+    /// Those of the purchase that is open, or null.
+    const PayLook* openLook() const { return open_ ? &open_->look : nullptr; }
 
 private:
     bool startBilling(int pay_id);

@@ -14,15 +14,18 @@ struct OfferTerms {
     const char* award_str;
     const char* analytics_item_id;
     Perk perk;
+    const char* picture;
+    double yuan;
 };
 
 OfferTerms termsOf(Offer offer)
 {
     if (offer == Offer::value_pack)
-        return {10, "1_2_160;1_3_1", "pay_02", Perk::value_pack};
+        return {10, "1_2_160;1_3_1", "pay_02", Perk::value_pack, "gift_pack_value.png", 15};
     if (offer == Offer::starter_pack)
-        return {11, "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1", "pay_01", Perk::starter_pack};
-    return {14, "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2", "pay_03", Perk::time_limited};
+        return {11, "2_1_1;2_2_1;2_3_1;2_4_1;2_5_1;2_6_1", "pay_01", Perk::starter_pack, "gift_pack_starter.png", 0.1};
+    return {14, "1_2_450;2_1_2;2_2_2;2_3_2;2_4_2;2_5_2;2_6_2", "pay_03", Perk::time_limited, "gift_pack_limited.png",
+            30};
 }
 
 bool ownsUnlimitedPower(const Player& player)
@@ -58,7 +61,8 @@ bool buyUnlimitedPower(Player& player, std::function<void()> on_success)
         unlimited_power_pay_id,
         {.goods = {.award = fmt::format("1_{}_{}", award_power, max_power), .perk = Perk::unlimited_power},
          .grant = grant,
-         .on_success = std::move(on_success)});
+         .on_success = std::move(on_success),
+         .look = {"power_endless.png", unlimited_power_yuan}});
     return true;
 }
 
@@ -79,9 +83,10 @@ void buyGiftWithMoney(Player& player, const GiftEntry& gift, std::function<void(
         if (item)
             player.analytics.payItem(*item);
     };
-    player.purchases.openPayPanel(
-        gift.pay_id.value_or(0),
-        {.goods = {.award = gift.gift_data}, .grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(gift.pay_id.value_or(0), {.goods = {.award = gift.gift_data},
+                                                            .grant = grant,
+                                                            .on_success = std::move(on_success),
+                                                            .look = {.price = gift.money}});
 }
 
 DiamondPack DiamondPack::read(const Json& row)
@@ -99,16 +104,23 @@ void buyDiamonds(Player& player, const DiamondPack& pack, std::function<void()> 
     const auto grant = [&player, diamonds, yuan = pack.rmb] { player.analytics.pay(diamonds, yuan); };
     player.purchases.openPayPanel(pack.pay_id, {.goods = {.award = fmt::format("1_{}_{}", award_money, diamonds)},
                                                 .grant = grant,
-                                                .on_success = std::move(on_success)});
+                                                .on_success = std::move(on_success),
+                                                .look = {pack.img, pack.rmb}});
+}
+
+double offerPrice(Offer offer)
+{
+    return termsOf(offer).yuan;
 }
 
 void buyOffer(Player& player, Offer offer, std::function<void()> on_success)
 {
     const auto terms = termsOf(offer);
     const auto grant = [&player, item = terms.analytics_item_id] { player.analytics.payItem(item); };
-    player.purchases.openPayPanel(
-        terms.pay_id,
-        {.goods = {.award = terms.award_str, .perk = terms.perk}, .grant = grant, .on_success = std::move(on_success)});
+    player.purchases.openPayPanel(terms.pay_id, {.goods = {.award = terms.award_str, .perk = terms.perk},
+                                                 .grant = grant,
+                                                 .on_success = std::move(on_success),
+                                                 .look = {terms.picture, terms.yuan}});
 }
 
 } // namespace zizovu

@@ -22,6 +22,8 @@ constexpr PowerItem all_power{g_all_power_momey, 5, "power_02"};
 enum class PowerSale { sold, unlimited, full, short_of_diamonds };
 
 PowerSale buyPower(Player& player, const PowerItem& item);
+/// In yuan.
+constexpr double unlimited_power_yuan = 15;
 /// False when the player has it already.
 bool buyUnlimitedPower(Player& player, std::function<void()> on_success);
 
@@ -47,6 +49,8 @@ void buyDiamonds(Player& player, const DiamondPack& pack, std::function<void()> 
 
 enum class Offer { value_pack, starter_pack, time_limited };
 
+/// In yuan.
+double offerPrice(Offer offer);
 void buyOffer(Player& player, Offer offer, std::function<void()> on_success);
 
 } // namespace zizovu

@@ -11,7 +11,9 @@ void OfferPanel::offerInit(LayerPara& para, Offer offer, Feedback feedback, Call
                          bought();
                  }));
     };
-    onClick(dialogPanel->find("getBtn"), feedback, buy);
+    auto& getBtn = dialogPanel->find("getBtn");
+    getBtn.find<Label>("caption").setText(fmt::format("{}元 购买", offerPrice(offer)));
+    onClick(getBtn, feedback, buy);
     onClick(dialogPanel->find("clickPanel"), Feedback::none, buy);
 
     resetOpenFunc(timeline("enter", 0.7));

@@ -77,7 +77,7 @@ void ShopPanel::resetPowerPanel()
     };
     offer("item_01", std::to_string(one_power.price), [this] { sellPower(one_power); });
     offer("item_02", std::to_string(all_power.price), [this] { sellPower(all_power); });
-    offer("item_03", "15元", [this] { sellUnlimitedPower(); });
+    offer("item_03", fmt::format("{}元", unlimited_power_yuan), [this] { sellUnlimitedPower(); });
 }
 
 void ShopPanel::sellPower(const PowerItem& item)

@@ -1,5 +1,6 @@
 #include "client/title/LoginPanel.h"
 
+#include "base/NodeGeometry.h"
 #include "client/title/UpgradeBar.h"
 
 namespace zizovu {
@@ -14,6 +15,11 @@ constexpr std::array animal_panels{"xingxingPanel", "songshuPanel", "wuguiPanel"
 void LoginPanel::onCreate()
 {
     mainUI = &loadLayout("qvui_login");
+    coverScreen(mainUI->find("sky"));
+    // The meadow grows down from the horizon, so that the sky stays above it.
+    auto& meadow = mainUI->find("meadow");
+    ccsSetAnchorPoint(meadow, {0.5, 1});
+    coverScreen(meadow);
     playTimeline("login");
     addAnimals();
 

@@ -147,6 +147,18 @@ float TextInput::widthBeforeCaret() const
     return label_.widthOf(std::string_view(text()).substr(0, line_.caret()));
 }
 
+float TextInput::wholeCharactersOver(float width) const
+{
+    const std::string_view shown = label_.text();
+    if (width <= 0)
+        return 0;
+    for (std::size_t end = 1; end < shown.size(); ++end)
+        if ((shown[end] & 0xC0) != 0x80)
+            if (const float before = label_.widthOf(shown.substr(0, end)); before >= width)
+                return before;
+    return label_.widthOf(shown);
+}
+
 void TextInput::refresh()
 {
     const Size window{std::max(size().width - 2 * padding_, stroke), size().height};
@@ -158,7 +170,7 @@ void TextInput::refresh()
     const float composed = label_.widthOf(composition_);
     const float caret = widthBeforeCaret() + composed;
     const float slid = std::max(label_.position().x, room - label_.widthOf(label_.text()));
-    const float start = editing_ ? std::min(std::clamp(slid, -caret, room - caret), 0.F) : 0;
+    const float start = editing_ ? -wholeCharactersOver(-std::min(std::clamp(slid, -caret, room - caret), 0.F)) : 0;
 
     const float middle = window.height / 2;
     label_.setPosition({start, middle});

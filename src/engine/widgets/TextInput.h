@@ -52,6 +52,9 @@ private:
     void takeText(const TextEvent& event);
     void edited(const std::string& before);
     float widthBeforeCaret() const;
+    /// How far the line slides when it must slide at least that far: by whole characters, so that none is cut at the
+    /// left edge.
+    float wholeCharactersOver(float width) const;
     void refresh();
 
     float padding_;

@@ -145,5 +145,19 @@ TEST_F(Framework, TheBackKeyAsksBeforeLeavingAndBlockersTakeTouches)
     EXPECT_TRUE(app().wantsToQuit());
 }
 
+TEST_F(Framework, TheBackKeyAsksEvenWhileScreensSwitch)
+{
+    scene.jump("BlankScreen");
+    frames(30);
+    ASSERT_EQ(screen(), "");
+    key(Key::back);
+    EXPECT_TRUE(isOpen("ExitPanel"));
+    seconds(1);
+    EXPECT_EQ(screen(), "BlankScreen");
+    EXPECT_TRUE(isOpen("ExitPanel")) << "the new screen leaves it open";
+    press("closeBtn");
+    EXPECT_FALSE(isOpen("ExitPanel") || app().wantsToQuit());
+}
+
 } // namespace
 } // namespace zizovu

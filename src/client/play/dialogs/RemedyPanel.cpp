@@ -18,6 +18,14 @@ std::string analyticsItem(rules::Remedy remedy, GameMode mode)
     return mode == game_mode_score ? "effect_05" : "effect_04";
 }
 
+/// As the dialog shows it.
+std::string goodsPicture(rules::Remedy remedy, GameMode mode)
+{
+    if (remedy == rules::Remedy::instant_win)
+        return "icon_cup.png";
+    return mode == game_mode_score ? "remedy_time.png" : "remedy_moves.png";
+}
+
 } // namespace
 
 bool RemedyPanel::create(LayerPara& para)
@@ -59,7 +67,8 @@ void RemedyPanel::buy(rules::Remedy remedy)
         game().purchases.openPayPanel(revive_pay_id, {.goods = {.award = revive_paid_back, .stand_in = true},
                                                       .grant = grant,
                                                       .on_success = guard([this] { playCloseAction(); }),
-                                                      .on_failure = guard([this] { setClosable(true); })});
+                                                      .on_failure = guard([this] { setClosable(true); }),
+                                                      .look = {goodsPicture(remedy, args_.game_mode), price_yuan}});
     if (!asked)
         setClosable(was_closable);
 }
