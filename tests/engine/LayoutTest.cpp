@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/Capture.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Window.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/Particles.h"
@@ -184,6 +185,18 @@ constexpr std::string_view arm = R"({
     "movements": [
         {"name": "wave", "length": 1, "loop": true, "tracks": {"arm": [{"t": 1, "rotation": 360}]}},
         {"name": "reach", "length": 0.3, "tracks": {"hand": [{"t": 0.2, "y": 40, "picture": "blue.png", "ease": "step"}]}}]})";
+
+TEST_F(Authored, AMissingNodeIsAStandInThatHasAParent)
+{
+    auto& built = layout(R"({"children": [{"name": "panel"}]})");
+    auto& stand_in = built.find("none");
+    ASSERT_NE(stand_in.parent(), nullptr);
+    stand_in.parent()->add<Sprite>({}, "red.png");
+    EXPECT_FALSE(stand_in.isRunning());
+    EXPECT_FALSE(stand_in.parent()->isRunning());
+    EXPECT_EQ(built.tryFind("none"), nullptr);
+    EXPECT_EQ(takeErrors(), "none\n");
+}
 
 TEST_F(Authored, BonesCarryTheirChildrenAndAddedSkins)
 {
