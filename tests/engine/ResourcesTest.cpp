@@ -95,6 +95,23 @@ TEST_F(DataFiles, AreParsedOnceAndFaultsNameTheFile)
     }
 }
 
+TEST_F(DataFiles, OneFromAnUpdateThatCannotBeReadGivesWayToTheShippedOne)
+{
+    markUpdate();
+    const auto load = [&](std::string_view file) {
+        const auto n = engine.resources().parsed<int>(
+            file, [&](const Json& source) { return json::integer(source, "n").value(); });
+        return n ? *n : 0;
+    };
+    folder.write("game/it.json", R"({"n": 7})");
+    folder.write("update/it.json", R"({"n": )");
+    folder.write("update/new.json", R"({"m": 8})");
+    EXPECT_EQ(load("it.json"), 7);
+    EXPECT_EQ(load("new.json"), 0);
+    EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("it.json from the update: "), HasSubstr(shipped_serves),
+                                             HasSubstr("new.json from the update: ")));
+}
+
 TEST_F(Labels, LinesBreakWhereAReaderExpects)
 {
     const TextStyle four_wide{.size = 10, .wrap_width = 40};
