@@ -32,7 +32,11 @@ std::optional<std::string> complaint(GLuint object, GLenum status, auto query, a
         return std::nullopt;
     std::array<char, 512> text{};
     read_log(object, text.size(), nullptr, text.data());
-    return text.data();
+    std::string said = text.data();
+    // Drivers end their log with a line break, which would split the log's line.
+    while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back())))
+        said.pop_back();
+    return said;
 }
 
 } // namespace
