@@ -99,7 +99,9 @@ Node* Node::findNamed(std::string_view name) const
 Node& Node::standIn(std::string_view name, std::unique_ptr<Node> node) const
 {
     engine_.log().missing(name);
-    return *engine_.stand_ins_.emplace_back(std::move(node));
+    // Code that takes a found node for real may go on to its parent, so a stand-in has one of its own.
+    auto& holder = *engine_.stand_ins_.emplace_back(engine_.make());
+    return holder.add(std::move(node));
 }
 
 void Node::walk(const std::function<void(Node&)>& visit)

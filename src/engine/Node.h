@@ -86,7 +86,8 @@ public:
         return dynamic_cast<T*>(findNamed(name));
     }
 
-    /// As `tryFind`, but a failure is logged and answered with a harmless node outside any scene.
+    /// As `tryFind`, but a failure is logged and answered with a harmless node outside any scene, under a parent of its
+    /// own.
     template <class T = Node>
     T& find(std::string_view name) const
     {

@@ -79,7 +79,7 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
         const Rect box{{number("x"), number("y")}, {number("w"), number("h")}};
         const Size size{box.size.width / scale, box.size.height / scale};
         if (size.width > 0 && size.height > 0)
-            index_.try_emplace(name, Entry{sheets_.size(), box, size, sliceOf(picture)});
+            index_[name].push_back(Entry{sheets_.size(), box, size, sliceOf(picture)});
         else
             log_.error("%s: %s has no size", file.string(), name);
     }
@@ -90,47 +90,85 @@ Picture PictureLibrary::locate(const std::string& name)
 {
     if (!std::exchange(indexed_, true))
         indexSheets();
-    const auto indexed = index_.find(name.substr(0, name.rfind('.')));
-    if (indexed == index_.end())
-        return fromLooseFile(name, search_path_.folders().size());
-
-    const auto& entry = indexed->second;
-    auto update = fromLooseFile(name, sheets_[entry.sheet].folder);
-    if (!update)
-        return fromSheet(name, entry);
-    // Whatever its density, it takes the place of the picture that it replaces.
-    update.size = entry.size;
-    update.slice = entry.slice;
-    return update;
+    // In the order of the search path. A loose file replaces a sheet's picture in a later folder and takes its place;
+    // what cannot be decoded gives way to the next.
+    std::vector<std::string> passed_over;
+    Picture found;
+    std::size_t from = 0;
+    if (const auto indexed = index_.find(name.substr(0, name.rfind('.'))); indexed != index_.end()) {
+        for (const auto& entry : indexed->second) {
+            const auto folder = sheets_[entry.sheet].folder;
+            found = fromLooseFile(name, from, folder, passed_over);
+            if (found) {
+                found.size = entry.size;
+                found.slice = entry.slice;
+                break;
+            }
+            if ((found = fromSheet(name, entry, passed_over)))
+                break;
+            from = folder;
+        }
+    }
+    if (!found)
+        found = fromLooseFile(name, from, search_path_.folders().size(), passed_over);
+    for (const auto& line : passed_over)
+        log_.error("%s%s", line, found ? shipped_serves : "");
+    return found;
 }
 
-Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry)
+Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry, std::vector<std::string>& passed_over)
 {
-    const auto sheet = texture(sheets_[entry.sheet].image);
+    const auto& sheet_file = sheets_[entry.sheet];
+    const auto sheet = texture(sheet_file.image, sheet_file.folder, passed_over);
     if (!sheet)
         return {};
     const auto& box = entry.from_top;
     return {name, sheet, {{box.origin.x, sheet->size().height - box.top()}, box.size}, entry.size, entry.slice};
 }
 
-Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t folders)
+Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t from, std::size_t to,
+                                      std::vector<std::string>& passed_over)
 {
-    const auto first = search_path_.folders().begin();
-    const auto file = SearchPath({first, first + static_cast<std::ptrdiff_t>(folders)}).findFile(name);
-    const auto whole = file ? texture(*file) : nullptr;
-    return whole ? Picture{name, whole, {{}, whole->size()}, whole->size()} : Picture();
+    if (!staysInside(name))
+        return {};
+    for (auto folder = from; folder < to; ++folder) {
+        const auto file = search_path_.folders()[folder] / name;
+        std::error_code absent;
+        if (!std::filesystem::is_regular_file(file, absent))
+            continue;
+        if (const auto whole = texture(file, folder, passed_over))
+            return {name, whole, {{}, whole->size()}, whole->size()};
+    }
+    return {};
 }
 
-std::shared_ptr<Texture> PictureLibrary::texture(const Path& file)
+std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t folder,
+                                                 std::vector<std::string>& passed_over)
 {
     if (const auto held = textures_.find(file); held != textures_.end())
         return held->second;
+    if (refused_.contains(file))
+        return nullptr;
     const auto size = imageSize(file);
+    const bool from_update = search_path_.isUpdate(folder);
     if (!size) {
-        log_.error("%s is no picture", file.string());
+        refused_.insert(file);
+        if (from_update)
+            passed_over.push_back(file.string() + " from the update: it is no picture");
+        else
+            log_.error("%s is no picture", file.string());
         return nullptr;
     }
-    return textures_[file] = std::make_shared<Texture>(*size, file);
+    if (!from_update)
+        return textures_[file] = std::make_shared<Texture>(*size, file);
+    // Only a whole decoding tells whether an update's picture can serve; it is then not decoded again when drawn.
+    auto image = decodeImage(file);
+    if (!image) {
+        refused_.insert(file);
+        passed_over.push_back(file.string() + " from the update: it cannot be decoded");
+        return nullptr;
+    }
+    return textures_[file] = std::make_shared<Texture>(*size, std::move(*image));
 }
 
 } // namespace zizovu

@@ -6,6 +6,7 @@
 #include "engine/Picture.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace zizovu {
@@ -35,17 +36,21 @@ private:
     void indexSheets();
     void indexSheet(const Path& file, std::size_t folder);
     Picture locate(const std::string& name);
-    Picture fromSheet(const std::string& name, const Entry& entry);
-    Picture fromLooseFile(const std::string& name, std::size_t folders);
-    std::shared_ptr<Texture> texture(const Path& file);
+    /// Each of these adds to `passed_over` a line for an update's file that cannot serve.
+    Picture fromSheet(const std::string& name, const Entry& entry, std::vector<std::string>& passed_over);
+    /// From the first file of that name in the folders [from, to) that is a picture.
+    Picture fromLooseFile(const std::string& name, std::size_t from, std::size_t to,
+                          std::vector<std::string>& passed_over);
+    std::shared_ptr<Texture> texture(const Path& file, std::size_t folder, std::vector<std::string>& passed_over);
 
     const Log& log_;
     const SearchPath& search_path_;
     bool indexed_ = false;
     std::vector<Sheet> sheets_;
-    std::unordered_map<std::string, Entry> index_; ///< By name without its ending.
+    std::unordered_map<std::string, std::vector<Entry>> index_; ///< By name without its ending, in folder order.
     std::unordered_map<std::string, Picture> found_;
     std::map<Path, std::shared_ptr<Texture>> textures_;
+    std::set<Path> refused_; ///< Files that are no picture, or an update's that cannot be decoded.
 };
 
 } // namespace zizovu

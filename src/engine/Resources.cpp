@@ -6,6 +6,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/SystemFont.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace zizovu {
@@ -63,20 +64,37 @@ std::shared_ptr<const void> Resources::parsedAs(std::type_index type, std::strin
     const std::pair key{type, std::string(file)};
     if (const auto known = parsed_.find(key); known != parsed_.end())
         return known->second;
-    const auto text = search_path_.read(file);
-    if (!text) {
-        log_.missing(file);
-        return nullptr;
-    }
-    std::string error = "it holds nothing";
-    try {
-        if (const auto source = json::parse(*text, &error); !source.is_null())
-            return parsed_.emplace(key, parse(source)).first->second;
-    } catch (const std::exception& exception) {
-        error = exception.what();
-    }
-    log_.error("%s: %s", file, error);
-    return nullptr;
+    std::shared_ptr<const void> result;
+    search_path_.serving(log_, file, [&](const Path& path) -> std::optional<std::string> {
+        std::string error = "it holds nothing";
+        try {
+            const auto source = json::parse(loadTextFile(path).value_or(""), &error);
+            if (source.is_null())
+                return error;
+            if (auto lack = lacksShippedNames(file, path, source))
+                return lack;
+            result = parse(source);
+            return std::nullopt;
+        } catch (const std::exception& exception) {
+            return exception.what();
+        }
+    });
+    return result ? parsed_.emplace(key, std::move(result)).first->second : nullptr;
+}
+
+std::optional<std::string> Resources::lacksShippedNames(std::string_view file, const Path& path,
+                                                        const Json& source) const
+{
+    const auto shipped = file.starts_with("layouts/") ? search_path_.findShipped(file) : std::nullopt;
+    if (!shipped || *shipped == path)
+        return std::nullopt;
+    const bool looks = file.starts_with("layouts/looks");
+    std::vector<std::string> lacking;
+    std::ranges::set_difference(namesIn(json::parse(loadTextFile(*shipped).value_or("")), looks),
+                                namesIn(source, looks), std::back_inserter(lacking));
+    if (lacking.empty())
+        return std::nullopt;
+    return fmt::format("it lacks {} of the shipped one", fmt::join(lacking, ", "));
 }
 
 void Resources::purgeUnused()
@@ -94,6 +112,24 @@ void Resources::dropCaches()
 std::string Resources::report() const
 {
     return pictures_->report();
+}
+
+std::multiset<std::string> namesIn(const Json& layout, bool looks)
+{
+    std::multiset<std::string> names;
+    if (looks && layout.is_object())
+        for (const auto& [look, keys] : layout.items())
+            names.insert(look);
+    const std::function<void(const Json&)> gather = [&](const Json& value) {
+        if (value.is_object())
+            if (const auto name = value.find("name"); name != value.end() && name->is_string())
+                names.insert(name->get<std::string>());
+        if (value.is_structured())
+            for (const auto& inner : value)
+                gather(inner);
+    };
+    gather(layout);
+    return names;
 }
 
 std::string sourceFile(std::string_view folder, std::string_view name)

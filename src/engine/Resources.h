@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <typeindex>
 
 namespace zizovu {
@@ -34,7 +35,7 @@ public:
     std::shared_ptr<const Font> font(const TextStyle& style);
 
     /// The JSON file as `parse` turns it into a `T`, once. Null, and logged with the file's name, when it is missing,
-    /// is not JSON, or `parse` throws.
+    /// is not JSON, or `parse` throws. A file from an update that fails so gives way to the shipped one.
     template <class T, class Parse>
     std::shared_ptr<const T> parsed(std::string_view file, Parse parse)
     {
@@ -53,6 +54,9 @@ private:
     using Parser = std::function<std::shared_ptr<const void>(const Json&)>;
 
     std::shared_ptr<const void> parsedAs(std::type_index type, std::string_view file, const Parser& parse);
+    /// A layout or file of looks from an update must hold every name that the shipped one of that name holds, and as
+    /// often, since the code looks its nodes, timelines and looks up by name. Says which it lacks, if any.
+    std::optional<std::string> lacksShippedNames(std::string_view file, const Path& path, const Json& source) const;
     std::shared_ptr<const Font> bitmapFont(const TextStyle& style);
 
     const Log& log_;
@@ -61,6 +65,10 @@ private:
     std::shared_ptr<GlyphAtlas> glyphs_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> parsed_;
 };
+
+/// The values of every "name" field, at any depth, as often as each stands: the nodes and timelines of a layout. In a
+/// file of looks, its looks as well.
+std::multiset<std::string> namesIn(const Json& layout, bool looks = false);
 
 /// Where a resource's source lies: ("particles", "lz13.plist") gives "particles/lz13.json".
 std::string sourceFile(std::string_view folder, std::string_view name);

@@ -1,22 +1,36 @@
 #include "rules/LevelCatalogue.h"
 
 #include "core/Log.h"
+#include "core/SearchPath.h"
 
 #include <algorithm>
 
 namespace zizovu::rules {
+
+LevelCatalogue::LevelCatalogue(const TextReader& reader, const Log& log)
+    : LevelCatalogue(
+          [reader](const std::string& file) {
+              auto text = reader(file);
+              return text ? std::vector{Source{std::move(*text)}} : std::vector<Source>{};
+          },
+          log)
+{
+}
 
 template <class Value>
 std::optional<Value> LevelCatalogue::load(const std::string& name,
                                           Value parse(std::string_view, std::string_view)) const
 {
     const auto file = name + ".json";
-    try {
-        if (const auto text = reader_(file))
-            return parse(*text, file);
+    const auto sources = reader_(file);
+    if (sources.empty())
         log_.missing(file);
-    } catch (const LevelFileError& error) {
-        log_.error("%s", error.what());
+    for (std::size_t choice = 0; choice < sources.size(); ++choice) {
+        try {
+            return parse(sources[choice].text, sources[choice].from_update ? file + " from the update" : file);
+        } catch (const LevelFileError& error) {
+            log_.error("%s%s", error.what(), choice + 1 < sources.size() ? shipped_serves : "");
+        }
     }
     return std::nullopt;
 }

@@ -14,11 +14,19 @@ namespace zizovu::rules {
 constexpr int contest_level_id = 10000;
 
 /// The level list and the definitions that it names. Each file is read when first needed, so that an update made on
-/// the title screen is seen, and kept from then on. A missing or malformed one is logged and counts as absent.
+/// the title screen is seen, and kept from then on. A missing or malformed one is logged and counts as absent; one
+/// from an update that is malformed gives way to the shipped one.
 class LevelCatalogue {
 public:
-    /// Gives the text of "level_list.json" or "scene_04.json"; none when there is no such file.
-    using Reader = std::function<std::optional<std::string>(const std::string& file)>;
+    struct Source {
+        std::string text;
+        bool from_update = false;
+    };
+    /// Gives the texts of "level_list.json" or "scene_04.json" that may serve, first choice first: the file found
+    /// first, and when an update brought that one, the shipped one. Empty when there is no such file.
+    using Reader = std::function<std::vector<Source>(const std::string& file)>;
+    /// Gives the one text of such a file; none when there is none.
+    using TextReader = std::function<std::optional<std::string>(const std::string& file)>;
 
     struct SceneCount {
         int total = 0;   ///< The last chapter of the list.
@@ -27,6 +35,7 @@ public:
     };
 
     LevelCatalogue(Reader reader, const Log& log) : reader_(std::move(reader)), log_(log) {}
+    LevelCatalogue(const TextReader& reader, const Log& log);
 
     /// In ascending order of id.
     const std::vector<LevelEntry>& level_list() const;

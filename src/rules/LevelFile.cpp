@@ -213,6 +213,8 @@ std::vector<LevelEntry> parseLevelList(std::string_view text, std::string_view f
         entries.push_back(
             {entry["file_name"].text(), entry["level_id"].integer(lowest_id), entry["scene_id"].integer()});
     }
+    if (entries.empty())
+        Place(content, file).fail("expected at least one level");
     return entries;
 }
 

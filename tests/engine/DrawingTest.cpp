@@ -6,6 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "tests/engine/Stage.h"
 
+#include <gmock/gmock.h>
+
 namespace zizovu {
 namespace {
 
@@ -180,6 +182,19 @@ TEST_F(Drawing, ALabelSurvivesTheGlyphAtlasStartingAfresh)
         large.removeFromParent();
     }
     EXPECT_TRUE(frame().pixels == before.pixels);
+}
+
+TEST_F(Drawing, AnUpdatesShaderThatDoesNotBuildGivesWayToTheShippedOne)
+{
+    markUpdate();
+    folder.write("update/shaders/normal_shader.vsh", "nonsense");
+    folder.write("update/shaders/gray_shader.fsh", "nonsense");
+    block(scene, "red.png", {{0, 0}, {10, 10}});
+    block(scene, "red.png", {{10, 0}, {10, 10}}).setGray(true);
+    expectColors({{5, 5, 0xff0000}, {15, 5, 0x4c4c4c}});
+    const auto errors = takeErrors();
+    EXPECT_THAT(errors, testing::HasSubstr("shaders/normal_shader.vsh from the update: "));
+    EXPECT_THAT(errors, testing::HasSubstr(shipped_serves));
 }
 
 TEST_F(Drawing, ABrokenShaderIsLoggedAndItsSpriteDrawnPlainly)

@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/Capture.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Window.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/Particles.h"
@@ -184,6 +185,55 @@ constexpr std::string_view arm = R"({
     "movements": [
         {"name": "wave", "length": 1, "loop": true, "tracks": {"arm": [{"t": 1, "rotation": 360}]}},
         {"name": "reach", "length": 0.3, "tracks": {"hand": [{"t": 0.2, "y": 40, "picture": "blue.png", "ease": "step"}]}}]})";
+
+TEST_F(Authored, AnUpdatesLayoutServesOnlyWhenItNamesAllThatTheShippedOneNames)
+{
+    markUpdate();
+    folder.write("game/layouts/looks.json", R"({"card": {"children": [{"name": "closeBtn"}]}, "ink": {}})");
+    folder.write("game/layouts/it.json", R"({"children": [{"name": "panel", "look": "card", "children": [
+        {"name": "okBtn"}]}], "timelines": [{"name": "enter", "length": 1}]})");
+    const auto shown = [&](std::string_view layout, std::string_view looks) {
+        folder.write("update/layouts/it.json", layout);
+        folder.write("update/layouts/looks.json", looks);
+        engine.resources().dropCaches();
+        auto& built = scene.add<Layout>({}, "it");
+        return fmt::format("{}{}{}", built.tryFind("okBtn") ? "ok" : "", built.tryFind("extra") ? " extra" : "",
+                           built.tryFind("closeBtn") ? " close" : "");
+    };
+    const auto whole = R"({"children": [{"name": "panel", "look": "card", "children": [{"name": "okBtn"},
+        {"name": "extra"}]}], "timelines": [{"name": "enter", "length": 1}]})";
+    const auto looks = R"({"card": {"children": [{"name": "closeBtn"}]}, "ink": {}, "more": {}})";
+    EXPECT_EQ(shown(whole, looks), "ok extra close");
+    EXPECT_EQ(takeErrors(), "");
+
+    for (const auto& [layout, lacking] : {std::pair{R"({"children": [{"name": "panel", "look": "card"}]})", "okBtn"},
+                                          {R"({"children": [{"name": "panel", "look": "card", "children": [
+                                               {"name": "okBtn"}]}]})",
+                                           "enter"},
+                                          {R"({"children": [)", "syntax error"}}) {
+        EXPECT_EQ(shown(layout, looks), "ok close") << lacking;
+        const auto errors = takeErrors();
+        EXPECT_THAT(errors, HasSubstr("layouts/it.json from the update: ")) << lacking;
+        EXPECT_THAT(errors, HasSubstr(lacking));
+        EXPECT_THAT(errors, HasSubstr(shipped_serves));
+    }
+    EXPECT_EQ(shown(whole, R"({"card": {}, "ink": {}})"), "ok extra close");
+    EXPECT_THAT(takeErrors(), HasSubstr("layouts/looks.json from the update: it lacks closeBtn"));
+    EXPECT_EQ(shown(whole, R"({"card": {"children": [{"name": "closeBtn"}]}})"), "ok extra close");
+    EXPECT_THAT(takeErrors(), HasSubstr("it lacks ink"));
+}
+
+TEST_F(Authored, AMissingNodeIsAStandInThatHasAParent)
+{
+    auto& built = layout(R"({"children": [{"name": "panel"}]})");
+    auto& stand_in = built.find("none");
+    ASSERT_NE(stand_in.parent(), nullptr);
+    stand_in.parent()->add<Sprite>({}, "red.png");
+    EXPECT_FALSE(stand_in.isRunning());
+    EXPECT_FALSE(stand_in.parent()->isRunning());
+    EXPECT_EQ(built.tryFind("none"), nullptr);
+    EXPECT_EQ(takeErrors(), "none\n");
+}
 
 TEST_F(Authored, BonesCarryTheirChildrenAndAddedSkins)
 {

@@ -61,6 +61,33 @@ TEST_F(Pictures, AFileFromOutsideMustBeSmallAndWhole)
         EXPECT_FALSE(resources.pictureFromFile(folder.path() / name)) << name;
 }
 
+TEST_F(Pictures, AnUpdatesPictureThatCannotBeDecodedGivesWayToTheShippedOne)
+{
+    markUpdate();
+    writeSheet();
+    writeImage("game/loose.png", 8, 8, gray);
+    const auto cut = [&](const std::string& file) { return loadTextFile(folder.path() / file)->substr(0, 60); };
+    folder.write("update/sheets/bits.json", *loadTextFile(folder.path() / "game/sheets/bits.json"));
+    folder.write("update/sheets/bits.png", cut("game/sheets/bits.png"));
+    folder.write("update/red.png", cut("game/loose.png"));
+    folder.write("update/loose.png", cut("game/loose.png"));
+    folder.write("update/blue.png", "<html>");
+
+    auto& resources = engine.resources();
+    for (int round = 0; round < 2; ++round) {
+        const auto red = resources.picture("red.png");
+        EXPECT_EQ(red.texels.size, Size(20, 20));
+        EXPECT_EQ(resources.picture("blue.png").texture, red.texture);
+        EXPECT_EQ(resources.picture("loose.png").size, Size(8, 8));
+        resources.purgeUnused();
+    }
+    const auto errors = takeErrors();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 4) << errors;
+    for (const auto* file : {"update/sheets/bits.png", "update/red.png", "update/loose.png", "update/blue.png"})
+        EXPECT_THAT(errors, HasSubstr(std::string(file) + " from the update: it ")) << file;
+    EXPECT_THAT(errors, HasSubstr(shipped_serves));
+}
+
 TEST_F(Pictures, APurgeSparesWhatIsInUse)
 {
     writeSheet();
@@ -93,6 +120,23 @@ TEST_F(DataFiles, AreParsedOnceAndFaultsNameTheFile)
         EXPECT_FALSE(load(file));
         EXPECT_THAT(takeErrors(), HasSubstr(file));
     }
+}
+
+TEST_F(DataFiles, OneFromAnUpdateThatCannotBeReadGivesWayToTheShippedOne)
+{
+    markUpdate();
+    const auto load = [&](std::string_view file) {
+        const auto n = engine.resources().parsed<int>(
+            file, [&](const Json& source) { return json::integer(source, "n").value(); });
+        return n ? *n : 0;
+    };
+    folder.write("game/it.json", R"({"n": 7})");
+    folder.write("update/it.json", R"({"n": )");
+    folder.write("update/new.json", R"({"m": 8})");
+    EXPECT_EQ(load("it.json"), 7);
+    EXPECT_EQ(load("new.json"), 0);
+    EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("it.json from the update: "), HasSubstr(shipped_serves),
+                                             HasSubstr("new.json from the update: ")));
 }
 
 TEST_F(Labels, LinesBreakWhereAReaderExpects)

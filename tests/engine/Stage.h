@@ -55,6 +55,14 @@ protected:
 
     std::string takeErrors() { return std::exchange(log.errors, {}); }
 
+    /// Makes "update" the folder of an update, as the game's own is. Only before anything is loaded.
+    void markUpdate()
+    {
+        search_path = SearchPath({});
+        search_path.add(folder.path() / "update", SearchPath::Origin::update);
+        search_path.add(folder.path() / "game");
+    }
+
     TempFolder folder;
     KeptLog log;
     SearchPath search_path{{folder.path() / "update", folder.path() / "game"}};

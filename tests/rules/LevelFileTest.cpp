@@ -100,6 +100,31 @@ TEST(LevelCatalogue, FindsChaptersInTheShippedList)
     EXPECT_EQ(catalogue.load_level_of_id(86), nullptr);
 }
 
+TEST(LevelCatalogue, AnUpdatesFileThatItRefusesGivesWayToTheShippedOne)
+{
+    const std::string good = R"({"row": 1, "col": 1, "game_mode": 1, "grid": ["1"], "game_step": )";
+    std::vector<std::string> lines;
+    const Log log([&](Log::Kind, std::string_view line) { lines.emplace_back(line); });
+    const LevelCatalogue catalogue(
+        [&](const std::string& file) {
+            if (file == "level_list.json")
+                return std::vector<LevelCatalogue::Source>{{"[]", true}, {R"([{"file_name": "old", "level_id": 1,
+                    "scene_id": 1}, {"file_name": "new", "level_id": 2, "scene_id": 1}])"}};
+            if (file == "old.json")
+                return std::vector<LevelCatalogue::Source>{{R"({"row": 1})", true}, {good + "5}"}};
+            return std::vector<LevelCatalogue::Source>{{good + "9}", true}, {good + "5}"}};
+        },
+        log);
+    ASSERT_EQ(catalogue.level_list().size(), 2);
+    ASSERT_NE(catalogue.load_level_of_id(1), nullptr);
+    EXPECT_EQ(catalogue.load_level_of_id(1)->game_step, 5);
+    EXPECT_EQ(catalogue.load_level_of_id(2)->game_step, 9);
+    EXPECT_THAT(
+        lines, ElementsAre("level_list.json from the update: expected at least one level" + std::string(shipped_serves),
+                           "old.json from the update: col: expected a whole number from 1 to 32" +
+                               std::string(shipped_serves)));
+}
+
 TEST(LevelCatalogue, KeepsWhatItLoadedAndLogsWhatItCannot)
 {
     std::map<std::string, std::string> files{{"good.json", R"({"row": 1, "col": 1, "game_mode": 1, "grid": ["1"]})"},

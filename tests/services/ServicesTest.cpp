@@ -1,4 +1,5 @@
 #include "base/services/Services.h"
+#include "base/services/Table.h"
 
 #include "core/crypto.h"
 #include "tests/support/FakeHttp.h"
@@ -160,6 +161,26 @@ TEST_F(Service, UpdateReloadsOnlyWhenEveryStepSucceeded)
     http.replies["http://game/p"] = package;
     EXPECT_THAT(upgrade(), ElementsAre("reload", "ok"));
     EXPECT_EQ(http.sent.back().url, "http://game//crypto_key");
+}
+
+TEST_F(Service, AnUpdatesTableThatCannotBeReadGivesWayToTheShippedOne)
+{
+    const Services services(environment);
+    const auto shipped = loadTable(log, services.paths, "Award_Sets").size();
+    ASSERT_GT(shipped, 1);
+    for (const auto& [text, rows] : {std::pair{R"([{"star": 1}])", std::size_t{1}},
+                                     {R"({"star": 1})", shipped},
+                                     {"[]", shipped},
+                                     {"[", shipped}}) {
+        home.write("upgrade/res/tables/Award_Sets.json", text);
+        EXPECT_EQ(loadTable(log, services.paths, "Award_Sets").size(), rows) << text;
+        if (rows == shipped) {
+            EXPECT_THAT(
+                std::exchange(log.errors, ""),
+                testing::AllOf(HasSubstr("tables/Award_Sets.json from the update: "), HasSubstr(shipped_serves)))
+                << text;
+        }
+    }
 }
 
 TEST_F(Service, AnalyticsFillsInListPricesAndIsOffWithoutAPhoneAndInTheDemo)

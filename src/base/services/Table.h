@@ -8,7 +8,8 @@
 
 namespace zizovu {
 
-/// The array in res/tables/<name>.json. One that is missing or malformed is logged and reads as empty.
+/// The array in res/tables/<name>.json. One that is missing, malformed or empty is logged and reads as empty; one from
+/// an update that is so gives way to the shipped one.
 Json loadTable(const Log& log, const SearchPath& paths, std::string_view name);
 
 /// A designer's table, whose rows are made by `Row::read(const Json&)`. It is loaded at its first use, so that an

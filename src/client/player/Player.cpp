@@ -8,6 +8,15 @@ Player::Player(const Environment& environment)
 {
 }
 
+std::vector<rules::LevelCatalogue::Source> Player::levelSources(const std::string& file) const
+{
+    std::vector<rules::LevelCatalogue::Source> sources;
+    const auto shipped = paths.findShipped(file);
+    for (const auto& source : paths.sources(file))
+        sources.push_back({loadTextFile(source).value_or(""), source != shipped});
+    return sources;
+}
+
 Player::~Player()
 {
     // Its stars are in the record already, so no later win would pay it.

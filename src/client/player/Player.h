@@ -38,8 +38,10 @@ public:
     void reset_g_lv_reward() { lv_reward = {}; }
     /// Pays what the last won level set aside, if anything.
     void creditLevelReward();
+    /// The level files that may serve under that name, as the catalogue reads them.
+    std::vector<rules::LevelCatalogue::Source> levelSources(const std::string& file) const;
 
-    rules::LevelCatalogue levels{[this](const std::string& file) { return paths.read(file); }, log};
+    rules::LevelCatalogue levels{[this](const std::string& file) { return levelSources(file); }, log};
     /// What the last level run left for the next.
     rules::Carryover carryover;
     Reminders reminders;

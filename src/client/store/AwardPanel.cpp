@@ -82,8 +82,10 @@ void AwardPanel::showItems(const std::vector<AwardItem>& items)
     // The slots in use stand about the middle of their shelf.
     auto place = -0.5F * static_cast<float>(std::ssize(items_) - 1);
     for (const auto* item : items_) {
-        auto& slot = *item->parent();
-        slot.setPosition({slot.parent()->size().centre().x + item_slot_pitch * place++, slot.position().y});
+        auto* slot = item->parent();
+        if (const auto* shelf = slot ? slot->parent() : nullptr)
+            slot->setPosition({shelf->size().centre().x + item_slot_pitch * place, slot->position().y});
+        ++place;
     }
 }
 

@@ -32,7 +32,11 @@ std::optional<std::string> complaint(GLuint object, GLenum status, auto query, a
         return std::nullopt;
     std::array<char, 512> text{};
     read_log(object, text.size(), nullptr, text.data());
-    return text.data();
+    std::string said = text.data();
+    // Drivers end their log with a line break, which would split the log's line.
+    while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back())))
+        said.pop_back();
+    return said;
 }
 
 } // namespace
@@ -65,38 +69,64 @@ const Programs::Program& Programs::program(std::string_view fragment_file)
 
 Programs::Program Programs::link(std::string_view fragment_file) const
 {
+    const auto vertex = search_path_.sources(vertex_file);
+    const auto fragment = search_path_.sources(fragment_file);
+    for (const auto& [file, sources] : {std::pair{vertex_file, &vertex}, {fragment_file, &fragment}})
+        if (sources->empty())
+            log_.missing(file);
+    if (vertex.empty() || fragment.empty())
+        return {};
+    // An update's shader that does not build gives way to the shipped pair.
+    const bool falls_back = vertex.size() + fragment.size() > 2;
+    std::string fault;
+    if (auto program = build(vertex.front(), fragment.front(), fault); program.id || !falls_back) {
+        if (!program.id)
+            log_.error("%s", fault);
+        return program;
+    }
+    log_.error("%s%s", fault, shipped_serves);
+    auto program = build(vertex.back(), fragment.back(), fault);
+    if (!program.id)
+        log_.error("%s", fault);
+    return program;
+}
+
+Programs::Program Programs::build(const Path& vertex, const Path& fragment, std::string& fault) const
+{
     const GLuint id = glCreateProgram();
-    if (attach(id, GL_VERTEX_SHADER, vertex_file) && attach(id, GL_FRAGMENT_SHADER, fragment_file)) {
+    if (compile(id, GL_VERTEX_SHADER, vertex, fault) && compile(id, GL_FRAGMENT_SHADER, fragment, fault)) {
         glBindAttribLocation(id, position, "a_position");
         glBindAttribLocation(id, texture_point, "a_point");
         glBindAttribLocation(id, color, "a_color");
         glLinkProgram(id);
-        const auto fault = complaint(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
-        if (!fault)
+        if (const auto complaint_text = complaint(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog))
+            fault = fmt::format("{}: {}", shownName(fragment), *complaint_text);
+        else
             return {id, glGetUniformLocation(id, "pixelSize"), glGetUniformLocation(id, "blurSize")};
-        log_.error("%s: %s", fragment_file, *fault);
     }
     glDeleteProgram(id);
     return {};
 }
 
-bool Programs::attach(GLuint program, GLenum kind, std::string_view file) const
+bool Programs::compile(GLuint program, GLenum kind, const Path& file, std::string& fault) const
 {
-    const auto source = search_path_.read(file);
-    if (!source) {
-        log_.missing(file);
-        return false;
-    }
+    const auto source = loadTextFile(file).value_or("");
     const GLuint shader = glCreateShader(kind);
-    const auto* text = source->c_str();
+    const auto* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    const auto fault = complaint(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
-    if (fault)
-        log_.error("%s: %s", file, *fault);
+    const auto complaint_text = complaint(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    if (complaint_text)
+        fault = fmt::format("{}: {}", shownName(file), *complaint_text);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    return !fault;
+    return !complaint_text;
+}
+
+std::string Programs::shownName(const Path& file) const
+{
+    const auto name = "shaders/" + file.filename().string();
+    return search_path_.findShipped(name) == file ? name : name + " from the update";
 }
 
 } // namespace zizovu

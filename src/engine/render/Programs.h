@@ -32,7 +32,11 @@ private:
 
     const Program& program(std::string_view fragment_file);
     Program link(std::string_view fragment_file) const;
-    bool attach(GLuint program, GLenum kind, std::string_view file) const;
+    /// Null when it cannot be built, with the reason in `fault`.
+    Program build(const Path& vertex, const Path& fragment, std::string& fault) const;
+    bool compile(GLuint program, GLenum kind, const Path& file, std::string& fault) const;
+    /// The shader's name, and whether an update brought it.
+    std::string shownName(const Path& file) const;
 
     const Log& log_;
     const SearchPath& search_path_;

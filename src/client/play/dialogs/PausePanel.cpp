@@ -17,7 +17,8 @@ void replay(Game& game, const PauseArgs& level)
 void showSwitch(Button& button, bool on)
 {
     button.setBright(on);
-    button.parent()->find("offMark").setVisible(!on);
+    if (const auto* holder = button.parent())
+        holder->find("offMark").setVisible(!on);
 }
 
 } // namespace

@@ -68,7 +68,8 @@ void WinPanel::wireButtons(int level_id)
 void WinPanel::showStar(int number)
 {
     auto& star = dialogPanel->find(fmt::sprintf("star_%02d", number));
-    createPartical(*star.parent(), "score_star.plist", {.at = star.position(), .z = 5});
+    if (auto* shelf = star.parent())
+        createPartical(*shelf, "score_star.plist", {.at = star.position(), .z = 5});
     game().audio.playEffect("star");
     const float own_scale = star.scale().x;
     star.apply({.scale = 0, .visible = true});

@@ -61,7 +61,8 @@ void GiftIntro::showCard(const Pet& pet)
 void GiftIntro::showPet(const Pet& pet, const Node& hud_pet)
 {
     const auto home = nodeAbsolutePosition(hud_pet) + pet_step_out;
-    auto& place = add({.at = home, .scale = hud_pet.parent()->scale().x});
+    const auto* hud_place = hud_pet.parent();
+    auto& place = add({.at = home, .scale = hud_place ? hud_place->scale().x : 1});
     place.run(sequence(easeSineOut(moveTo(0.2, pet_stage)), delay(2.6), easeSineInOut(moveTo(0.3, home))));
     place.add(get_pet_sprite(engine(), *pet.data, false), {.anchor = hud_pet.anchor()})
         .run(sequence(scaleTo(0.5, 1.3), scaleTo(0.2, 1.5), easeBackOut(scaleTo(0.3, 1.8, 1.98)), delay(1.7),

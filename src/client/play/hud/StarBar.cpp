@@ -36,7 +36,8 @@ int StarBar::threshold(int star) const
 
 Node& StarBar::mark(int star) const
 {
-    return scoreProgress_.parent()->find(fmt::format("star_{:02}", star));
+    const auto* shelf = scoreProgress_.parent();
+    return (shelf ? *shelf : static_cast<const Node&>(main_ui_)).find(fmt::format("star_{:02}", star));
 }
 
 void StarBar::onUpdateScore()
@@ -60,8 +61,10 @@ void StarBar::light(int star)
     auto& place = mark(star);
     place.find("star_line").setVisible(false);
     place.find("star_bg").setVisible(false);
-    auto& lit = place.parent()->add<Armature>({.at = place.position() + star_offset, .z = 1, .name = "litStar"}, "star",
-                                              "star");
+    auto* shelf = place.parent();
+    if (!shelf)
+        return;
+    auto& lit = shelf->add<Armature>({.at = place.position() + star_offset, .z = 1, .name = "litStar"}, "star", "star");
     lit.onComplete(
         [&lit](const std::string&) { lit.after(lit.engine().random().between(3, 6), [&lit] { lit.play("star"); }); });
 }
