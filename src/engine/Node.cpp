@@ -19,6 +19,7 @@ void Node::adopt(std::unique_ptr<Node> child, const Placement& placement)
     child->enter(scene_);
     if (!children_.empty() && child->z_ < children_.back()->z_)
         children_sorted_ = false;
+    child->place_ = children_.size();
     children_.push_back(std::move(child));
 }
 
@@ -43,10 +44,17 @@ std::unique_ptr<Node> Node::detach()
 {
     if (!parent_)
         return nullptr;
-    auto& siblings = std::exchange(parent_, nullptr)->children_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-    auto self = std::move(*place);
-    siblings.erase(place);
+    auto* parent = std::exchange(parent_, nullptr);
+    auto& siblings = parent->children_;
+    // The last child takes the place, and the next look at the children sorts them again: a parent of thousands
+    // loses many in one frame.
+    auto self = std::move(siblings[place_]);
+    if (place_ + 1 < siblings.size()) {
+        siblings[place_] = std::move(siblings.back());
+        siblings[place_]->place_ = place_;
+        parent->children_sorted_ = false;
+    }
+    siblings.pop_back();
     enter(nullptr);
     return self;
 }
@@ -67,8 +75,11 @@ void Node::removeAllChildren()
 
 const std::vector<std::unique_ptr<Node>>& Node::children() const
 {
-    if (!std::exchange(children_sorted_, true))
+    if (!std::exchange(children_sorted_, true)) {
         std::ranges::sort(children_, {}, [](const auto& child) { return std::pair(child->z_, child->arrival_); });
+        for (std::size_t place = 0; place < children_.size(); ++place)
+            children_[place]->place_ = place;
+    }
     return children_;
 }
 
@@ -86,7 +97,7 @@ Node* Node::findNamed(std::string_view name) const
 {
     std::vector<const Node*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
-        for (const auto& child : queue[next]->children_) {
+        for (const auto& child : queue[next]->children()) {
             if (child->name_ == name)
                 return child.get();
             if (!child->children_.empty())

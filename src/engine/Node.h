@@ -237,6 +237,7 @@ private:
     mutable bool children_sorted_ = true;
     int arrivals_ = 0;
     int arrival_ = 0;
+    std::size_t place_ = 0; ///< Where it stands among its parent's children.
     int z_ = 0;
     std::string name_;
 

@@ -3,6 +3,7 @@
 #include "rules/Position.h"
 
 #include <optional>
+#include <vector>
 
 namespace zizovu::rules {
 
@@ -19,6 +20,16 @@ enum EffectType {
 
 /// How far along a skill's pattern an offset from its piece lies; none when the pattern does not cover it.
 std::optional<int> patternDistance(EffectType skill, Position offset);
+
+/// A position that a skill covers, and how far along its pattern it lies.
+struct PatternSlot {
+    Position position;
+    int distance = 0;
+};
+
+/// The positions of a board of that many columns and rows that the skill of a piece there covers, in position order.
+/// It visits only those, and the rows near the piece's or on its diagonals.
+std::vector<PatternSlot> patternSlots(EffectType skill, Position centre, int cols, int rows);
 
 /// Whether the effect shows its pattern before it fires.
 constexpr bool check_anim(EffectType type)

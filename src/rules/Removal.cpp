@@ -151,19 +151,18 @@ double Removal::fireSkill(const Cell& special, EffectType skill)
     const int depth = special.remove_level.value_or(0) + 1;
     double last_hit = 0;
 
-    for (const auto& frame : board.frames()) {
-        const auto distance = patternDistance(skill, frame.position - special.position);
-        if (!distance)
+    for (const auto [position, distance] : patternSlots(skill, special.position, board.cell_col(), board.cell_row())) {
+        if (!board.get_frame_of_index(position))
             continue;
-        board.cutFenceSilently(frame.position);
-        auto* cell = board.get_cell_of_index(frame.position);
+        board.cutFenceSilently(position);
+        auto* cell = board.get_cell_of_index(position);
         if (!cell)
             continue;
         if (cell->score <= 0)
             cell->score = run_.scoreboard.baseScore();
         cell->remove_level = cell->remove_level.value_or(depth);
         cell->audio_enable = false;
-        const double delay = *distance * secondsPerSlot(skill);
+        const double delay = distance * secondsPerSlot(skill);
         removeCell(*cell, delay);
         last_hit = std::max(last_hit, delay);
     }

@@ -196,6 +196,28 @@ TEST(Special, ClearsThePatternOfItsLevel)
     }
 }
 
+TEST(Special, PatternIsFoundWithoutScanningTheBoardButAsAScanWouldFindIt)
+{
+    const auto scanned = [](EffectType skill, Position centre, int cols, int rows) {
+        std::vector<std::pair<Position, int>> slots;
+        for (int col = 1; col <= cols; ++col)
+            for (int row = 1; row <= rows; ++row)
+                if (const auto distance = patternDistance(skill, Position{col, row} - centre))
+                    slots.emplace_back(Position{col, row}, *distance);
+        return slots;
+    };
+    for (const auto& [cols, rows] : {std::pair{32, 32}, {9, 9}, {1, 7}, {5, 1}})
+        for (const auto centre : {Position{1, 1}, {cols, rows}, {(cols + 1) / 2, (rows + 1) / 2}, {cols, 1}})
+            for (int skill = effect_type_l1; skill <= effect_type_l6; ++skill) {
+                std::vector<std::pair<Position, int>> found;
+                for (const auto [position, distance] : patternSlots(EffectType(skill), centre, cols, rows))
+                    found.emplace_back(position, distance);
+                EXPECT_EQ(found, scanned(EffectType(skill), centre, cols, rows))
+                    << "level " << skill << " at " << centre.col << "," << centre.row << " of " << cols << " by "
+                    << rows;
+            }
+}
+
 TEST(Special, ScoresItselfAndWhatItHits)
 {
     expectTurns({

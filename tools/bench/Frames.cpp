@@ -46,6 +46,8 @@ void measureFrames()
     };
     LevelPlayer(game).start(12);
     compare("a level's frame, 9 by 9", drawnFrameTime(game));
+    LevelPlayer(game).start(47);
+    compare("level 47's frame, warm", drawnFrameTime(game));
 
     game.startAt("LevelMenu");
     auto& view = dynamic_cast<ScrollView&>(game.node("sceneLayer"));

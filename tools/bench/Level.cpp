@@ -5,6 +5,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Harness.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 
 namespace zizovu::bench {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int level_id = 9;
 constexpr int chain_plays = 10;
+/// The pair that sets off the chain on the large board, on screen although the board is not.
+constexpr rules::Position chain_pair{16, 16};
 
 /// A full board on which a tap in the lower left corner sets off a special of every level.
 constexpr std::string_view chain_level = R"({
@@ -70,18 +74,29 @@ void playChain(Harness& harness, FrameTimes& times)
     }
 }
 
+/// Puts the level in the place of the one of that id, as an update would.
+void replaceLevel(Game& game, int level_id, std::string_view definition)
+{
+    std::filesystem::create_directories(game.upgradePath / "src/scene");
+    std::ofstream(game.upgradePath / "src/scene" / (game.levels.get_level_name(level_id).value() + ".json"))
+        << definition;
+}
+
+Harness& onTheMap(Harness& harness)
+{
+    harness.open("LevelMenu");
+    harness.frames(stepsFor(1), true);
+    return harness;
+}
+
 void measureLevel()
 {
     const TempFolder home;
     Harness harness({.app = {.home = home.path(), .server = "none", .seed = 1}});
-    auto& game = harness.game();
-    harness.open("LevelMenu");
-    harness.frames(stepsFor(1), true);
+    auto& game = onTheMap(harness).game();
     for (int prop = prop_type_once; prop <= prop_type_cross; ++prop)
         game.record.user_prop_change(prop, 3);
-    std::filesystem::create_directories(game.upgradePath / "src/scene");
-    std::ofstream(game.upgradePath / "src/scene" / (game.levels.get_level_name(level_id).value() + ".json"))
-        << chain_level;
+    replaceLevel(game, level_id, chain_level);
 
     report("building the screen the first time", openLevel(harness), "ms");
     report("draw calls at rest", harness.window().draw());
@@ -100,7 +115,54 @@ void measureLevel()
     report("most draw calls in the chain", times.most_calls);
 }
 
+/// As large as a level may be, all specials of every level and fenced in stripes, with one pair of a colour in the
+/// middle: no two other neighbours share theirs.
+std::string largeChainLevel()
+{
+    constexpr int side = 32;
+    constexpr int colors = 5;
+    constexpr int levels = 6;
+    std::vector<std::string> lines;
+    for (int row = side; row >= 1; --row) {
+        std::vector<std::string> words;
+        for (int col = 1; col <= side; ++col) {
+            const int color = (col == chain_pair.col + 1 && row == chain_pair.row ? col - 1 : col) + 2 * row;
+            words.push_back(fmt::format("{}{}P{}:{}", row == side ? "+" : "", col % 3 == 0 ? "#" : "",
+                                        color % colors + 1, (col + 2 * row) % levels + 1));
+        }
+        lines.push_back(fmt::format("\"{}\"", fmt::join(words, " ")));
+    }
+    return fmt::format(R"({{"row": {0}, "col": {0}, "game_mode": 1, "game_step": 30, "win_target": 9,
+                          "color_list": [1, 2, 3, 4, 5], "grid": [{1}]}})",
+                       side, fmt::join(lines, ",\n"));
+}
+
+/// The slowest steps of a chain that runs over a whole board of specials, from the tap until the board takes input
+/// again. It is not drawn: the software driver would spend seconds on each of its crowded frames.
+void measureLargeChain()
+{
+    const TempFolder home;
+    Harness harness({.app = {.home = home.path(), .server = "none", .seed = 1}});
+    auto& game = onTheMap(harness).game();
+    replaceLevel(game, level_id, largeChainLevel());
+    openLevel(harness);
+
+    std::vector<double> steps;
+    std::vector<double> recorded;
+    DrawList list;
+    harness.tapCell(chain_pair);
+    while (!harness.level()->levelRun().takesInput()) {
+        steps.push_back(timeOf([&] { game.step(); }));
+        recorded.push_back(steps.back() + timeOf([&] { game.engine.record(list); }));
+    }
+    report("a chain of specials on 32 by 32: its steps", static_cast<double>(steps.size()));
+    report("the slowest step", std::ranges::max(steps), "ms");
+    report("the slowest step with its recording", std::ranges::max(recorded), "ms");
+    report("a step with its recording, median", median(recorded), "ms");
+}
+
 const Group level("level", measureLevel);
+const Group large_chain("chain", measureLargeChain);
 
 } // namespace
 } // namespace zizovu::bench

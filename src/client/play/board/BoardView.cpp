@@ -1,6 +1,5 @@
 #include "client/play/board/BoardView.h"
 
-#include "client/common/Palette.h"
 #include "client/play/board/Floor.h"
 #include "engine/animation/Armature.h"
 
@@ -10,7 +9,6 @@ namespace {
 constexpr int floor_z = -1;
 constexpr int fence_z = 99;
 constexpr int arrow_z = 100;
-constexpr Vec2 shadow_offset{0, -6};
 
 } // namespace
 
@@ -28,9 +26,7 @@ BoardView::BoardView(Engine& engine, const rules::Chessboard& board) : Node(engi
 
 void BoardView::addFloor()
 {
-    const auto floor = bakeFloor(engine(), board_);
-    add<Sprite>({.at = size().centre() + shadow_offset, .z = floor_z, .opacity = 60, .color = night}, floor);
-    add<Sprite>({.at = size().centre(), .z = floor_z}, floor);
+    add<Sprite>({.at = size().centre() + floor_shadow.offset / 2, .z = floor_z}, bakeFloor(engine(), board_));
 }
 
 void BoardView::addArrow(const rules::Frame& frame)

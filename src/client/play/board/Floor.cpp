@@ -36,9 +36,8 @@ void addRim(Node& holder, const rules::Chessboard& board, Position slot, Positio
         put("fp_06.png", corner, {-outward.y, -outward.x}, -90);
 }
 
-} // namespace
-
-Picture bakeFloor(Engine& engine, const rules::Chessboard& board)
+/// The tiles and their rim, with no shadow.
+Picture bakeTiles(Engine& engine, const rules::Chessboard& board, Size size)
 {
     Node holder(engine);
     holder.setPosition({margin, margin});
@@ -49,7 +48,24 @@ Picture bakeFloor(Engine& engine, const rules::Chessboard& board)
         for (const auto quarter : quarters)
             addRim(holder, board, slot, quarter);
     }
-    return renderToPicture(holder, {.size = {board.size().width + 2 * margin, board.size().height + 2 * margin}});
+    return renderToPicture(holder, {.size = size});
+}
+
+} // namespace
+
+Picture bakeFloor(Engine& engine, const rules::Chessboard& board)
+{
+    const Size tiles_size{board.size().width + 2 * margin, board.size().height + 2 * margin};
+    const auto tiles = bakeTiles(engine, board, tiles_size);
+    // The shadow is drawn in once, here, rather than as a second pass over the board in every frame.
+    Node holder(engine);
+    const Vec2 above_shadow{0, -floor_shadow.offset.y};
+    holder.add<Sprite>({.at = tiles_size.centre() + above_shadow + floor_shadow.offset,
+                        .opacity = floor_shadow.opacity,
+                        .color = floor_shadow.color},
+                       tiles);
+    holder.add<Sprite>({.at = tiles_size.centre() + above_shadow}, tiles);
+    return renderToPicture(holder, {.size = {tiles_size.width, tiles_size.height + above_shadow.y}});
 }
 
 } // namespace zizovu

@@ -19,8 +19,6 @@ public:
     void blast(const rules::Cell& centre, rules::EffectType skill);
 
 private:
-    void createFadeSprite(const Picture& picture, Vec2 at, double after);
-
     BoardView& board_;
     Node& overlay_;
     Audio& audio_;
