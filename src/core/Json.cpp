@@ -9,17 +9,42 @@
 
 namespace zizovu::json {
 
+namespace {
+
+/// Copying and writing a value recurse, so depth from outside could overflow the stack. Counted in a pass of its own:
+/// the library's parser with a callback searches each finished object's parent, which costs the square of a long list.
+bool nestsTooDeep(std::string_view text)
+{
+    constexpr int deepest = 64;
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (in_string) {
+            if (next == '\\')
+                ++at;
+            else if (next == '"')
+                in_string = false;
+        } else if (next == '"') {
+            in_string = true;
+        } else if (next == '[' || next == '{') {
+            if (++depth > deepest)
+                return true;
+        } else if (next == ']' || next == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Json parse(std::string_view text, std::string* error)
 {
-    // Copying and writing a value recurse, so depth from outside could overflow the stack.
-    const auto limit_depth = [](int depth, Json::parse_event_t, Json&) {
-        constexpr int deepest = 64;
-        if (depth > deepest)
-            throw std::runtime_error("nested too deep");
-        return true;
-    };
     try {
-        return Json::parse(text, limit_depth);
+        if (nestsTooDeep(text))
+            throw std::runtime_error("nested too deep");
+        return Json::parse(text);
     } catch (const std::exception& failure) {
         if (error)
             *error = failure.what();

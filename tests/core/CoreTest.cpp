@@ -50,6 +50,24 @@ TEST(Json, WrongTypesAndAbsurdValuesReadAsNothing)
     EXPECT_TRUE(json::parse(std::string(9999, '[') + std::string(9999, ']')).is_null());
 }
 
+TEST(Json, DepthIsCountedOutsideTextsOnly)
+{
+    const auto nested = [](int depth, std::string_view inside = "") {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    const auto deep_text = fmt::format(R"("\"{}")", std::string(100, '{'));
+    for (const auto& [text, reads] : std::vector<std::pair<std::string, bool>>{
+             {nested(64), true},
+             {nested(65), false},
+             {nested(60, deep_text), true},
+             {nested(64, "{}"), false},
+         }) {
+        std::string error;
+        EXPECT_EQ(json::parse(text, &error).is_null(), !reads) << text;
+        EXPECT_EQ(error.empty(), reads) << error;
+    }
+}
+
 TEST(Cipher, ShiftsAndReversesBehindAMarker)
 {
     const auto shifted = [](int byte, int position) {
