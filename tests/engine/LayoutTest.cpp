@@ -81,9 +81,11 @@ TEST_F(Authored, NodesFollowTheScreenAsItsShapeChanges)
     auto& root = layout(R"({"children": [
         {"name": "bar", "at": [240, 780], "pin": "top"},
         {"name": "sky", "picture": "blue.png", "screen": "cover"},
+        {"name": "map", "size": [500, 800], "screen": "tallCover"},
         {"screen": "stretch", "children": [{"name": "corner", "from": "topRight"}]}]})");
     EXPECT_EQ(root.find("bar").position(), Vec2(240, 880));
     EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(1000, 1000));
+    EXPECT_EQ(root.find("map").boundsInWorld(), (Rect{{-10, -100}, {500, 1000}}));
     EXPECT_EQ(root.find("corner").worldPosition(), Vec2(480, 900));
 
     root.find("bar").setPosition({200, 880});
@@ -92,6 +94,11 @@ TEST_F(Authored, NodesFollowTheScreenAsItsShapeChanges)
     EXPECT_EQ(root.find("bar").position(), Vec2(200, 780));
     EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(800, 800));
     EXPECT_EQ(root.find("corner").worldPosition(), Vec2(540, 800));
+
+    engine.setDesignSize({1000, 800});
+    renderToPicture(root, {{1000, 800}});
+    EXPECT_EQ(root.find("map").size(), Size(500, 400));
+    EXPECT_EQ(root.find("map").boundsInWorld(), (Rect{{-260, 0}, {1000, 800}}));
 }
 
 TEST_F(Authored, TimelinesWorkFromWhereTheNodeRests)

@@ -70,9 +70,12 @@ void readPlace(DataReader& reader, NodeData& node)
     if (Vec2 margin; reader.readOneOrTwo("fill", margin))
         node.fill = margin;
     reader.read("fit", node.fit);
-    reader.readNamed<Screen>(
-        "screen", node.screen,
-        {{"cover", Screen::cover}, {"stretch", Screen::stretch}, {"wide", Screen::wide}, {"tall", Screen::tall}});
+    reader.readNamed<Screen>("screen", node.screen,
+                             {{"cover", Screen::cover},
+                              {"stretch", Screen::stretch},
+                              {"wide", Screen::wide},
+                              {"tall", Screen::tall},
+                              {"tallCover", Screen::tall_cover}});
 }
 
 void readAppearance(DataReader& reader, NodeData& node)

@@ -24,7 +24,7 @@ struct NodeData {
         particles,
         layout,
     };
-    enum class Screen { cover, stretch, wide, tall };
+    enum class Screen { cover, stretch, wide, tall, tall_cover };
     enum class Direction { right, left, up, down, vertical, horizontal };
 
     std::string name;
