@@ -147,6 +147,15 @@ TEST_F(Authored, AProgressBarUncoversItsPicture)
     EXPECT_EQ(pixelAt(35, 50), red);
 }
 
+TEST_F(Authored, ATiledPictureRepeatsAtItsOwnSizeFromItsAnchor)
+{
+    // Half red, half clear, 10 wide: the copy centred on the anchor spans 45 to 55, and the others follow it out.
+    layout(R"({"children": [{"picture": "half.png", "tile": true, "at": [50, 50], "size": [25, 10]}]})");
+    for (const auto& [x, shows_red] :
+         {std::pair(38, true), {42, false}, {47, true}, {52, false}, {57, true}, {61, false}})
+        EXPECT_EQ(pixelAt(x, 50) == red, shows_red) << x;
+}
+
 TEST_F(Authored, FaultsAreReportedWithTheirPlaceAndTheRestLoads)
 {
     folder.write("game/layouts/looks.json", R"({"ring": {"look": "ring"}})");

@@ -86,6 +86,7 @@ void readAppearance(DataReader& reader, NodeData& node)
     reader.read("gray", node.gray);
     readBlend(reader, node.blend);
     reader.read("picture", node.picture);
+    reader.read("tile", node.tile);
     reader.read("background", node.background);
     reader.read("backgroundOpacity", node.background_opacity);
     reader.read("clip", node.clip);

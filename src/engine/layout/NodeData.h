@@ -47,6 +47,7 @@ struct NodeData {
     bool gray = false;
     Blend blend = Blend::normal;
     std::optional<Picture> picture;
+    bool tile = false;
     std::optional<Color> background;
     float background_opacity = opaque;
     std::optional<bool> clip;
