@@ -17,6 +17,9 @@ public:
     void setPicture(std::string_view name);
     /// Mirrors the picture in place, and not the children.
     void setFlipped(bool horizontally, bool vertically = false);
+    /// Another size then repeats the picture at its own size, in place of stretching it. The tiles are laid so that the
+    /// anchor of one lies on the sprite's, and so a sprite of the picture's size shows it as it would untiled.
+    void setTiled(bool tiled) { tiled_ = tiled; }
 
     std::string_view shownPicture() const override { return picture_.name; }
 
@@ -24,9 +27,13 @@ protected:
     void draw(Canvas& canvas, const Paint& paint) override;
 
 private:
+    void drawOver(Canvas& canvas, const Rect& area, const Paint& paint) const;
+    void drawTiles(Canvas& canvas, const Rect& area, const Paint& paint) const;
+
     Picture picture_;
     bool flipped_x_ = false;
     bool flipped_y_ = false;
+    bool tiled_ = false;
 };
 
 /// A sprite of a given size that keeps its margins: `insets`, else the picture's own, else a third on every side.

@@ -81,9 +81,11 @@ TEST_F(Authored, NodesFollowTheScreenAsItsShapeChanges)
     auto& root = layout(R"({"children": [
         {"name": "bar", "at": [240, 780], "pin": "top"},
         {"name": "sky", "picture": "blue.png", "screen": "cover"},
+        {"name": "map", "size": [500, 800], "screen": "tallCover"},
         {"screen": "stretch", "children": [{"name": "corner", "from": "topRight"}]}]})");
     EXPECT_EQ(root.find("bar").position(), Vec2(240, 880));
     EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(1000, 1000));
+    EXPECT_EQ(root.find("map").boundsInWorld(), (Rect{{-10, -100}, {500, 1000}}));
     EXPECT_EQ(root.find("corner").worldPosition(), Vec2(480, 900));
 
     root.find("bar").setPosition({200, 880});
@@ -92,6 +94,11 @@ TEST_F(Authored, NodesFollowTheScreenAsItsShapeChanges)
     EXPECT_EQ(root.find("bar").position(), Vec2(200, 780));
     EXPECT_EQ(root.find("sky").boundsInWorld().size, Size(800, 800));
     EXPECT_EQ(root.find("corner").worldPosition(), Vec2(540, 800));
+
+    engine.setDesignSize({1000, 800});
+    renderToPicture(root, {{1000, 800}});
+    EXPECT_EQ(root.find("map").size(), Size(500, 400));
+    EXPECT_EQ(root.find("map").boundsInWorld(), (Rect{{-260, 0}, {1000, 800}}));
 }
 
 TEST_F(Authored, TimelinesWorkFromWhereTheNodeRests)
@@ -138,6 +145,15 @@ TEST_F(Authored, AProgressBarUncoversItsPicture)
     bar.setPercent(70);
     EXPECT_NE(pixelAt(25, 50), red);
     EXPECT_EQ(pixelAt(35, 50), red);
+}
+
+TEST_F(Authored, ATiledPictureRepeatsAtItsOwnSizeFromItsAnchor)
+{
+    // Half red, half clear, 10 wide: the copy centred on the anchor spans 45 to 55, and the others follow it out.
+    layout(R"({"children": [{"picture": "half.png", "tile": true, "at": [50, 50], "size": [25, 10]}]})");
+    for (const auto& [x, shows_red] :
+         {std::pair(38, true), {42, false}, {47, true}, {52, false}, {57, true}, {61, false}})
+        EXPECT_EQ(pixelAt(x, 50) == red, shows_red) << x;
 }
 
 TEST_F(Authored, FaultsAreReportedWithTheirPlaceAndTheRestLoads)

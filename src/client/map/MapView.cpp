@@ -11,7 +11,7 @@ namespace {
 constexpr double idle_interval = 5;
 constexpr int idle_animations = 4;
 
-/// The view is as wide as the widest screen, and the layouts as wide as the play area.
+/// The view is as wide as the paintings, and the layouts as wide as the play area.
 Vec2 layoutPlace(const ScrollView& view)
 {
     return {(view.size().width - winSize.width) / 2, 0};

@@ -70,9 +70,12 @@ void readPlace(DataReader& reader, NodeData& node)
     if (Vec2 margin; reader.readOneOrTwo("fill", margin))
         node.fill = margin;
     reader.read("fit", node.fit);
-    reader.readNamed<Screen>(
-        "screen", node.screen,
-        {{"cover", Screen::cover}, {"stretch", Screen::stretch}, {"wide", Screen::wide}, {"tall", Screen::tall}});
+    reader.readNamed<Screen>("screen", node.screen,
+                             {{"cover", Screen::cover},
+                              {"stretch", Screen::stretch},
+                              {"wide", Screen::wide},
+                              {"tall", Screen::tall},
+                              {"tallCover", Screen::tall_cover}});
 }
 
 void readAppearance(DataReader& reader, NodeData& node)
@@ -83,6 +86,7 @@ void readAppearance(DataReader& reader, NodeData& node)
     reader.read("gray", node.gray);
     readBlend(reader, node.blend);
     reader.read("picture", node.picture);
+    reader.read("tile", node.tile);
     reader.read("background", node.background);
     reader.read("backgroundOpacity", node.background_opacity);
     reader.read("clip", node.clip);

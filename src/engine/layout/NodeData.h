@@ -24,7 +24,7 @@ struct NodeData {
         particles,
         layout,
     };
-    enum class Screen { cover, stretch, wide, tall };
+    enum class Screen { cover, stretch, wide, tall, tall_cover };
     enum class Direction { right, left, up, down, vertical, horizontal };
 
     std::string name;
@@ -47,6 +47,7 @@ struct NodeData {
     bool gray = false;
     Blend blend = Blend::normal;
     std::optional<Picture> picture;
+    bool tile = false;
     std::optional<Color> background;
     float background_opacity = opaque;
     std::optional<bool> clip;

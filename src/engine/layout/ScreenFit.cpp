@@ -10,6 +10,12 @@ namespace {
 
 using Screen = NodeData::Screen;
 
+/// How much a node that covers the width must grow, as long as its own width falls short of the screen's.
+float widening(float width, Size screen)
+{
+    return width > 0 ? std::max(1.F, screen.width / width) : 1;
+}
+
 Size sizeFor(const Node& node, const NodeData& data, Size screen)
 {
     auto size = node.size();
@@ -21,6 +27,9 @@ Size sizeFor(const Node& node, const NodeData& data, Size screen)
         size.width = screen.width;
     if (data.screen == Screen::stretch || data.screen == Screen::tall)
         size.height = screen.height;
+    // Grown by its scale, it is then as tall as the screen.
+    if (data.screen == Screen::tall_cover)
+        size.height = screen.height / widening(size.width, screen);
     return size;
 }
 
@@ -30,6 +39,8 @@ float zoomFor(Size size, const NodeData& data, Size screen)
         return 1;
     if (data.screen == Screen::cover)
         return std::max(screen.width / size.width, screen.height / size.height);
+    if (data.screen == Screen::tall_cover)
+        return widening(size.width, screen);
     return data.fit ? std::min(data.fit->width / size.width, data.fit->height / size.height) : 1;
 }
 
@@ -74,7 +85,7 @@ void ScreenFit::fit(Fitted& fitted, Size screen)
     const auto& data = *fitted.data;
     if (const auto size = sizeFor(node, data, screen); size != node.size())
         node.setSize(size);
-    if (data.fit || data.screen == Screen::cover) {
+    if (data.fit || data.screen == Screen::cover || data.screen == Screen::tall_cover) {
         node.setScale(data.pose.scale * zoomFor(node.size(), data, screen));
         node.attachment<RestPose>().pose.scale = node.scale();
     }

@@ -119,8 +119,11 @@ std::unique_ptr<Node> makeNode(Engine& engine, const NodeData& data)
         break;
     case Type::panel:
         return dressPanel(engine.make<Panel>(), data);
-    case Type::image:
-        return engine.make<Sprite>(pictureOf(data));
+    case Type::image: {
+        auto sprite = engine.make<Sprite>(pictureOf(data));
+        sprite->setTiled(data.tile);
+        return sprite;
+    }
     case Type::label:
         return makeLabel(engine, data);
     case Type::button:

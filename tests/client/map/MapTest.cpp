@@ -1,5 +1,6 @@
 #include "client/common/Navigation.h"
 #include "client/map/FriendStack.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/Traveller.h"
 
 namespace zizovu {
@@ -224,6 +225,27 @@ TEST(Map, TheEggsNoticeGoesOnlyWithATouchOnTheEggsButtonEvenOnAWideScreen)
 
     map.returnToMap(6);
     EXPECT_EQ(map.dialogs(), (Texts{"LevelPanel", "RankingPanel"}));
+}
+
+TEST(Map, AWideWindowShowsTheMapFromEdgeToEdgeAndItsNodesTakeTheirTaps)
+{
+    OnTheMap map(3, {.size = {1100, 700}, .channel = std::string(g_ch_id_dorvel)});
+    const auto screen = fullScreen(map.game().engine);
+    const auto covers = [&](const Node& node) {
+        const auto box = map.box(node);
+        return box.origin.x <= screen.origin.x + 0.01 && box.origin.y <= screen.origin.y + 0.01 &&
+               box.right() >= screen.right() - 0.01 && box.top() >= screen.top() - 0.01;
+    };
+    auto& view = dynamic_cast<ScrollView&>(map.node("sceneLayer"));
+    const auto& painting = *std::ranges::find(map.node("qvui_scene01").children(), "map_01.png",
+                                              [](const auto& child) { return child->shownPicture(); });
+    for (const double percent : {100, 0}) {
+        view.scrollToPercent(percent);
+        EXPECT_TRUE(covers(view) && covers(*painting)) << percent;
+    }
+
+    map.press("03Panel/scene");
+    EXPECT_EQ(map.text("levelPanel/titleLabel"), "第3关");
 }
 
 TEST(Map, AfterALossSomeChannelsPutOneOfferOverTheLevelsDialog)

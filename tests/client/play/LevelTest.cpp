@@ -159,6 +159,33 @@ TEST(Level, TheHudPetStaysAwayUntilPlayStarts)
     EXPECT_TRUE(petShown());
 }
 
+TEST(Level, ItsBarsReachTheEdgesOfAWideWindowWhileTheirButtonsKeepToThePlayArea)
+{
+    TestGame game({.size = {1100, 700}});
+    LevelPlayer(game).start(1);
+    const auto screen = fullScreen(game.game().engine);
+    // How far the pictures whose names begin so reach from the left edge without a gap.
+    const auto reach = [&](std::string_view picture) {
+        std::vector<Rect> boxes;
+        game.game().engine.scene().walk([&](const Node& part) {
+            if (part.shownPicture().starts_with(picture))
+                boxes.push_back(game.box(part));
+        });
+        std::ranges::sort(boxes, {}, [](const Rect& box) { return box.origin.x; });
+        float reached = screen.origin.x;
+        for (const auto& box : boxes)
+            if (box.origin.x <= reached + 0.01)
+                reached = std::max(reached, box.right());
+        return reached;
+    };
+    EXPECT_GE(reach("hud_beam"), screen.right() - 0.01);
+    EXPECT_GE(reach("hud_shelf"), screen.right() - 0.01);
+    for (const auto* button : {"pauseBtn", "propLayer", "petLayer"}) {
+        const auto box = game.box(game.node(button));
+        EXPECT_TRUE(box.origin.x >= 0 && box.right() <= winSize.width) << button;
+    }
+}
+
 TEST(Level, BoostersAndThePetsGiftCountAndAreReported)
 {
     LevelOnScreen game;
