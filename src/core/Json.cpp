@@ -8,18 +8,43 @@
 #include <utility>
 
 namespace zizovu::json {
+namespace {
+
+/// Copying and writing a value recurse, so depth from outside could overflow the stack. Counted over the text, since
+/// the parser's own callback looks over an array's elements at the end of each one, which would make a long list of
+/// objects cost the square of its length.
+bool nestsTooDeep(std::string_view text)
+{
+    constexpr int deepest = 64;
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (in_string) {
+            if (letter == '\\')
+                ++at;
+            else
+                in_string = letter != '"';
+        } else if (letter == '"') {
+            in_string = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > deepest)
+                return true;
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 Json parse(std::string_view text, std::string* error)
 {
-    // Copying and writing a value recurse, so depth from outside could overflow the stack.
-    const auto limit_depth = [](int depth, Json::parse_event_t, Json&) {
-        constexpr int deepest = 64;
-        if (depth > deepest)
-            throw std::runtime_error("nested too deep");
-        return true;
-    };
     try {
-        return Json::parse(text, limit_depth);
+        if (nestsTooDeep(text))
+            throw std::runtime_error("nested too deep");
+        return Json::parse(text);
     } catch (const std::exception& failure) {
         if (error)
             *error = failure.what();

@@ -50,6 +50,19 @@ TEST(Json, WrongTypesAndAbsurdValuesReadAsNothing)
     EXPECT_TRUE(json::parse(std::string(9999, '[') + std::string(9999, ']')).is_null());
 }
 
+TEST(Json, RefusesOnlyWhatNestsDeeperThanSixtyFourLevels)
+{
+    const auto nested = [](int depth, std::string_view inside = "") {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    std::string error;
+    EXPECT_TRUE(json::parse(nested(65), &error).is_null());
+    EXPECT_EQ(error, "nested too deep");
+    EXPECT_TRUE(json::parse(nested(64)).is_array());
+    // Brackets in a text, escaped quotes among them, are letters.
+    EXPECT_EQ(json::parse(nested(64, R"("\"[[{")")).flatten().begin()->get<std::string>(), R"("[[{)");
+}
+
 TEST(Cipher, ShiftsAndReversesBehindAMarker)
 {
     const auto shifted = [](int byte, int position) {
