@@ -118,7 +118,15 @@ Node& Node::standIn(std::string_view name, std::unique_ptr<Node> node) const
 void Node::walk(const std::function<void(Node&)>& visit)
 {
     if (visible_)
-        inDrawingOrder([&] { visit(*this); }, [&](Node& child) { child.walk(visit); });
+        inDrawingOrder(
+            children(), [&] { visit(*this); }, [&](Node& child) { child.walk(visit); });
+}
+
+void Node::walkInSight(const std::function<void(Node&)>& visit)
+{
+    if (visible_)
+        inDrawingOrder(
+            childrenInSight(), [&] { visit(*this); }, [&](Node& child) { child.walkInSight(visit); });
 }
 
 void Node::apply(const Placement& placement)
@@ -197,6 +205,7 @@ void Node::render(Canvas& canvas, const Paint& inherited)
 void Node::drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children)
 {
     inDrawingOrder(
+        childrenInSight(),
         [&] {
             if (own.shows())
                 draw(canvas, own);

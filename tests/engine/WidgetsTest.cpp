@@ -210,6 +210,52 @@ TEST_F(Widgets, RowsAddedTogetherAreLinedUpOnceWhenTheyAreFirstNeeded)
     }
 }
 
+/// A row that notes its number in a shared list whenever a frame draws it.
+class NumberedRow : public Node {
+public:
+    NumberedRow(Engine& engine, Size size, int number, std::vector<int>& drawn)
+        : Node(engine, size), number_(number), drawn_(drawn)
+    {
+    }
+
+protected:
+    void draw(Canvas& /*canvas*/, const Paint& /*paint*/) override { drawn_.push_back(number_); }
+
+private:
+    int number_;
+    std::vector<int>& drawn_;
+};
+
+TEST_F(Widgets, ALongListDrawsAndTouchesOnlyTheRowsInSight)
+{
+    constexpr int count = 10'000;
+    for (const auto axis : {Axis::vertical, Axis::horizontal}) {
+        auto& list = scene.add<ListView>({}, Size{100, 100}, axis);
+        std::vector<int> drawn;
+        int tapped = -1;
+        for (int number = 0; number < count; ++number) {
+            auto& row = list.addRow<NumberedRow>(axis == Axis::vertical ? Size{100, 40} : Size{40, 100}, number, drawn);
+            Widget::of(row).onClick([&tapped, number] { tapped = number; });
+        }
+        const auto frame = [&] {
+            drawn.clear();
+            DrawList recorded;
+            engine.record(recorded);
+            return drawn;
+        };
+        // Rows of 40 in a view of 100: those in sight, and one beside them.
+        EXPECT_EQ(frame(), (std::vector{0, 1, 2, 3}));
+        list.scrollToDistance(20 * 40 + 20);
+        EXPECT_EQ(frame(), (std::vector{19, 20, 21, 22, 23}));
+        tap({50, 50});
+        EXPECT_EQ(tapped, 21);
+        list.scrollToEnd();
+        EXPECT_EQ(frame(), (std::vector{count - 4, count - 3, count - 2, count - 1}));
+        list.removeFromParent();
+        step();
+    }
+}
+
 TEST_F(Widgets, PagesComeToRestOnAPage)
 {
     auto& pages = scene.add<PageView>({}, Size{100, 100});

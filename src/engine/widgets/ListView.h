@@ -6,7 +6,8 @@ namespace zizovu {
 
 /// A scroll view that lines its rows up from the top, or the left, each centred across. It closes the gap when a row
 /// is removed or changes its size. Rows added together are lined up once, at the end of the step, before a draw or
-/// before the view scrolls, whichever comes first, so that a long list costs no more than its rows.
+/// before the view scrolls, whichever comes first, so that a long list costs no more than its rows. A frame draws only
+/// the rows in sight, and those beside them, so that it costs what the view shows.
 class ListView : public ScrollView {
 public:
     using ScrollView::ScrollView;
@@ -39,8 +40,16 @@ protected:
     void tick() override;
     void settle() override;
     void drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children) override;
+    std::span<const std::unique_ptr<Node>> contentInSight() override;
 
 private:
+    struct Extent {
+        float start = 0;
+        float end = 0;
+    };
+
+    /// Where a box of the content lies along the axis, as distances from the content's start.
+    Extent extentOf(Rect box) const;
     float neededLength() const;
     void arrangeLater();
 
