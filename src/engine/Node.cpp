@@ -21,6 +21,7 @@ void Node::adopt(std::unique_ptr<Node> child, const Placement& placement)
         children_sorted_ = false;
     child->place_ = children_.size();
     children_.push_back(std::move(child));
+    childChanged();
 }
 
 void Node::enter(const Node* scene)
@@ -56,6 +57,7 @@ std::unique_ptr<Node> Node::detach()
     }
     siblings.pop_back();
     enter(nullptr);
+    parent->childChanged();
     return self;
 }
 
@@ -147,8 +149,11 @@ void Node::apply(const Placement& placement)
 
 void Node::setSize(Size size)
 {
-    if (std::exchange(size_, size) != size)
-        resized();
+    if (std::exchange(size_, size) == size)
+        return;
+    resized();
+    if (parent_)
+        parent_->childChanged();
 }
 
 void Node::setZ(int z)

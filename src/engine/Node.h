@@ -210,6 +210,8 @@ protected:
     virtual bool tintsChildren() const { return shader_ != Shader::overlay; }
     /// Called after the size has changed.
     virtual void resized() {}
+    /// Called after a child has arrived, has left or has changed its size.
+    virtual void childChanged() {}
     /// Called once a step, among the actions, after `setTicking(true)`. It does not count as an action.
     virtual void tick() {}
     void setTicking(bool ticking);

@@ -181,6 +181,11 @@ TEST_F(Widgets, AListScrollsOnRequestAndClosesGaps)
     auto& narrow = list.addRow(Size{60, 30});
     step();
     EXPECT_EQ(narrow.boundsInWorld().origin, Vec2(20, 70));
+    auto& next = list.addRow(Size{100, 20});
+    step();
+    narrow.setSize({60, 50});
+    step();
+    EXPECT_EQ(next.boundsInWorld().origin, Vec2(0, 30));
 }
 
 TEST_F(Widgets, RowsAddedTogetherAreLinedUpOnceWhenTheyAreFirstNeeded)

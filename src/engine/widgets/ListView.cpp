@@ -20,8 +20,8 @@ void ListView::arrange()
 {
     arranged_ = true;
     const bool vertical = axis() == Axis::vertical;
-    arranged_length_ = neededLength();
-    setInnerSize(vertical ? Size{0, arranged_length_} : Size{arranged_length_, 0});
+    const float length = neededLength();
+    setInnerSize(vertical ? Size{0, length} : Size{length, 0});
 
     const auto inner = innerSize();
     float start = padding_;
@@ -33,13 +33,6 @@ void ListView::arrange()
         row->setPosition(centre + anchor - row->size().centre());
         start += length + gap_;
     }
-}
-
-void ListView::tick()
-{
-    if (!arranged_ || neededLength() != arranged_length_)
-        arrange();
-    ScrollView::tick();
 }
 
 void ListView::settle()

@@ -22,9 +22,7 @@ public:
     template <class T>
     T& addRow(std::unique_ptr<T> row)
     {
-        auto& added = content().add(std::move(row));
-        arrangeLater();
-        return added;
+        return content().add(std::move(row));
     }
 
     const std::vector<std::unique_ptr<Node>>& rows() const { return content().children(); }
@@ -37,7 +35,7 @@ public:
 
 protected:
     void resized() override { arrange(); }
-    void tick() override;
+    void contentChanged() override { arrangeLater(); }
     void settle() override;
     void drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children) override;
     std::span<const std::unique_ptr<Node>> contentInSight() override;
@@ -55,7 +53,6 @@ private:
 
     float gap_ = 0;
     float padding_ = 0;
-    float arranged_length_ = 0;
     bool arranged_ = true;
 };
 

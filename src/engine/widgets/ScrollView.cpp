@@ -19,6 +19,7 @@ public:
 
 protected:
     std::span<const std::unique_ptr<Node>> childrenInSight() override { return view_.contentInSight(); }
+    void childChanged() override { view_.contentChanged(); }
 
 private:
     ScrollView& view_;

@@ -47,6 +47,9 @@ protected:
     /// which lie outside the view.
     virtual std::span<const std::unique_ptr<Node>> contentInSight() { return content_.children(); }
 
+    /// A child of the content has arrived, has left or has changed its size.
+    virtual void contentChanged() {}
+
     /// Jumps to show what lies that far from the content's start.
     virtual void reveal(float distance);
     /// The finger has let go, and the content coasts.
