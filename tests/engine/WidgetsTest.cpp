@@ -261,6 +261,20 @@ TEST_F(Widgets, ALongListDrawsAndTouchesOnlyTheRowsInSight)
     }
 }
 
+TEST_F(Widgets, AnInputScrolledOutOfSightKeepsItsKeys)
+{
+    auto& list = scene.add<ListView>({}, Size{100, 100});
+    auto& field = list.addRow<TextInput>(TextInputOptions{.size = {100, 30}});
+    for (int row = 0; row < 100; ++row)
+        list.addRow(Size{100, 40});
+    step();
+    tap({50, 85});
+    input.text({TextEvent::Kind::insert, "ab"});
+    list.scrollToEnd();
+    input.key({Key::backspace});
+    EXPECT_EQ(field.text(), "a");
+}
+
 TEST_F(Widgets, PagesComeToRestOnAPage)
 {
     auto& pages = scene.add<PageView>({}, Size{100, 100});
