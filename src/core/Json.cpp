@@ -8,29 +8,29 @@
 #include <utility>
 
 namespace zizovu::json {
-
 namespace {
 
-/// Copying and writing a value recurse, so depth from outside could overflow the stack. Counted in a pass of its own:
-/// the library's parser with a callback searches each finished object's parent, which costs the square of a long list.
+/// Copying and writing a value recurse, so depth from outside could overflow the stack. Counted over the text, since
+/// the parser's own callback looks over an array's elements at the end of each one, which would make a long list of
+/// objects cost the square of its length.
 bool nestsTooDeep(std::string_view text)
 {
     constexpr int deepest = 64;
     int depth = 0;
     bool in_string = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char next = text[at];
+        const char letter = text[at];
         if (in_string) {
-            if (next == '\\')
+            if (letter == '\\')
                 ++at;
-            else if (next == '"')
-                in_string = false;
-        } else if (next == '"') {
+            else
+                in_string = letter != '"';
+        } else if (letter == '"') {
             in_string = true;
-        } else if (next == '[' || next == '{') {
+        } else if (letter == '[' || letter == '{') {
             if (++depth > deepest)
                 return true;
-        } else if (next == ']' || next == '}') {
+        } else if (letter == ']' || letter == '}') {
             --depth;
         }
     }

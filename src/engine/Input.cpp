@@ -99,6 +99,9 @@ void Input::wheel(const Wheel& wheel)
 void Input::key(const KeyEvent& event)
 {
     auto nodes = listeningNodes({});
+    // The focus may have been scrolled out of sight, where the walk passes it over.
+    if (auto* focused = focus(); focused && focused->listeners() && !holds(nodes, focused))
+        nodes.emplace_back(*focused);
     std::ranges::stable_partition(nodes, [focused = focus()](const Weak<Node>& node) { return node.get() == focused; });
     for (const auto& node : nodes)
         if (const auto handler = handlerOf(node, &Listeners::key); handler && handler(event))
@@ -126,7 +129,7 @@ Node* Input::focus() const
 Input::Nodes Input::listeningNodes(std::optional<Vec2> pointer) const
 {
     Nodes nodes;
-    engine_.scene().walk([&](Node& node) {
+    engine_.scene().walkInSight([&](Node& node) {
         if (node.listeners() && (!pointer || takesTouches(node, pointer)))
             nodes.emplace_back(node);
     });

@@ -11,7 +11,8 @@ namespace zizovu {
 class Engine;
 class Node;
 
-/// Hands events, at once, to the visible nodes of the top scene, the one drawn last first. Points are in the world.
+/// Hands events, at once, to the visible nodes of the top scene that are in sight, the one drawn last first. Points are
+/// in the world.
 class Input {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}

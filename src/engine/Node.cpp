@@ -21,6 +21,7 @@ void Node::adopt(std::unique_ptr<Node> child, const Placement& placement)
         children_sorted_ = false;
     child->place_ = children_.size();
     children_.push_back(std::move(child));
+    childChanged();
 }
 
 void Node::enter(const Node* scene)
@@ -56,6 +57,7 @@ std::unique_ptr<Node> Node::detach()
     }
     siblings.pop_back();
     enter(nullptr);
+    parent->childChanged();
     return self;
 }
 
@@ -118,7 +120,15 @@ Node& Node::standIn(std::string_view name, std::unique_ptr<Node> node) const
 void Node::walk(const std::function<void(Node&)>& visit)
 {
     if (visible_)
-        inDrawingOrder([&] { visit(*this); }, [&](Node& child) { child.walk(visit); });
+        inDrawingOrder(
+            children(), [&] { visit(*this); }, [&](Node& child) { child.walk(visit); });
+}
+
+void Node::walkInSight(const std::function<void(Node&)>& visit)
+{
+    if (visible_)
+        inDrawingOrder(
+            childrenInSight(), [&] { visit(*this); }, [&](Node& child) { child.walkInSight(visit); });
 }
 
 void Node::apply(const Placement& placement)
@@ -139,8 +149,11 @@ void Node::apply(const Placement& placement)
 
 void Node::setSize(Size size)
 {
-    if (std::exchange(size_, size) != size)
-        resized();
+    if (std::exchange(size_, size) == size)
+        return;
+    resized();
+    if (parent_)
+        parent_->childChanged();
 }
 
 void Node::setZ(int z)
@@ -197,6 +210,7 @@ void Node::render(Canvas& canvas, const Paint& inherited)
 void Node::drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children)
 {
     inDrawingOrder(
+        childrenInSight(),
         [&] {
             if (own.shows())
                 draw(canvas, own);

@@ -8,6 +8,7 @@
 #include <any>
 #include <forward_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,8 @@ public:
     /// Visits this node and its descendants in drawing order, passing over hidden subtrees. `visit` must not add,
     /// remove or reorder nodes.
     void walk(const std::function<void(Node&)>& visit);
+    /// As `walk`, but passing over the children that a view knows to be out of its sight: what a frame draws.
+    void walkInSight(const std::function<void(Node&)>& visit);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -201,10 +204,14 @@ protected:
     virtual void draw(Canvas& /*canvas*/, const Paint& /*paint*/) {}
     /// Draws the node and its children; overridden to clip them.
     virtual void drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children);
+    /// The children that may be seen, in drawing order; a view that can tell which lie outside it leaves those out.
+    virtual std::span<const std::unique_ptr<Node>> childrenInSight() { return children(); }
     /// Whether the children inherit this node's own colour and opacity.
     virtual bool tintsChildren() const { return shader_ != Shader::overlay; }
     /// Called after the size has changed.
     virtual void resized() {}
+    /// Called after a child has arrived, has left or has changed its size.
+    virtual void childChanged() {}
     /// Called once a step, among the actions, after `setTicking(true)`. It does not count as an action.
     virtual void tick() {}
     void setTicking(bool ticking);
@@ -212,10 +219,11 @@ protected:
 private:
     friend class Engine;
 
-    void inDrawingOrder(const auto& visit_self, const auto& visit_child) const
+    static void inDrawingOrder(std::span<const std::unique_ptr<Node>> children, const auto& visit_self,
+                               const auto& visit_child)
     {
-        auto child = children().begin();
-        const auto end = children_.end();
+        auto child = children.begin();
+        const auto end = children.end();
         for (; child != end && (*child)->z_ < 0; ++child)
             visit_child(**child);
         visit_self();

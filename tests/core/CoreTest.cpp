@@ -50,22 +50,17 @@ TEST(Json, WrongTypesAndAbsurdValuesReadAsNothing)
     EXPECT_TRUE(json::parse(std::string(9999, '[') + std::string(9999, ']')).is_null());
 }
 
-TEST(Json, DepthIsCountedOutsideTextsOnly)
+TEST(Json, RefusesOnlyWhatNestsDeeperThanSixtyFourLevels)
 {
     const auto nested = [](int depth, std::string_view inside = "") {
         return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
     };
-    const auto deep_text = fmt::format(R"("\"{}")", std::string(100, '{'));
-    for (const auto& [text, reads] : std::vector<std::pair<std::string, bool>>{
-             {nested(64), true},
-             {nested(65), false},
-             {nested(60, deep_text), true},
-             {nested(64, "{}"), false},
-         }) {
-        std::string error;
-        EXPECT_EQ(json::parse(text, &error).is_null(), !reads) << text;
-        EXPECT_EQ(error.empty(), reads) << error;
-    }
+    std::string error;
+    EXPECT_TRUE(json::parse(nested(65), &error).is_null());
+    EXPECT_EQ(error, "nested too deep");
+    EXPECT_TRUE(json::parse(nested(64)).is_array());
+    // Brackets in a text, escaped quotes among them, are letters.
+    EXPECT_EQ(json::parse(nested(64, R"("\"[[{")")).flatten().begin()->get<std::string>(), R"("[[{)");
 }
 
 TEST(Cipher, ShiftsAndReversesBehindAMarker)

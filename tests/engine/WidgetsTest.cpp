@@ -181,6 +181,11 @@ TEST_F(Widgets, AListScrollsOnRequestAndClosesGaps)
     auto& narrow = list.addRow(Size{60, 30});
     step();
     EXPECT_EQ(narrow.boundsInWorld().origin, Vec2(20, 70));
+    auto& next = list.addRow(Size{100, 20});
+    step();
+    narrow.setSize({60, 50});
+    step();
+    EXPECT_EQ(next.boundsInWorld().origin, Vec2(0, 30));
 }
 
 TEST_F(Widgets, RowsAddedTogetherAreLinedUpOnceWhenTheyAreFirstNeeded)
@@ -208,6 +213,66 @@ TEST_F(Widgets, RowsAddedTogetherAreLinedUpOnceWhenTheyAreFirstNeeded)
         EXPECT_EQ(list.rows().back()->position().y, 0) << need;
         list.removeFromParent();
     }
+}
+
+/// A row that notes its number in a shared list whenever a frame draws it.
+class NumberedRow : public Node {
+public:
+    NumberedRow(Engine& engine, Size size, int number, std::vector<int>& drawn)
+        : Node(engine, size), number_(number), drawn_(drawn)
+    {
+    }
+
+protected:
+    void draw(Canvas& /*canvas*/, const Paint& /*paint*/) override { drawn_.push_back(number_); }
+
+private:
+    int number_;
+    std::vector<int>& drawn_;
+};
+
+TEST_F(Widgets, ALongListDrawsAndTouchesOnlyTheRowsInSight)
+{
+    constexpr int count = 10'000;
+    for (const auto axis : {Axis::vertical, Axis::horizontal}) {
+        auto& list = scene.add<ListView>({}, Size{100, 100}, axis);
+        std::vector<int> drawn;
+        int tapped = -1;
+        for (int number = 0; number < count; ++number) {
+            auto& row = list.addRow<NumberedRow>(axis == Axis::vertical ? Size{100, 40} : Size{40, 100}, number, drawn);
+            Widget::of(row).onClick([&tapped, number] { tapped = number; });
+        }
+        const auto frame = [&] {
+            drawn.clear();
+            DrawList recorded;
+            engine.record(recorded);
+            return drawn;
+        };
+        // Rows of 40 in a view of 100: those in sight, and one beside them.
+        EXPECT_EQ(frame(), (std::vector{0, 1, 2, 3}));
+        list.scrollToDistance(20 * 40 + 20);
+        EXPECT_EQ(frame(), (std::vector{19, 20, 21, 22, 23}));
+        tap({50, 50});
+        EXPECT_EQ(tapped, 21);
+        list.scrollToEnd();
+        EXPECT_EQ(frame(), (std::vector{count - 4, count - 3, count - 2, count - 1}));
+        list.removeFromParent();
+        step();
+    }
+}
+
+TEST_F(Widgets, AnInputScrolledOutOfSightKeepsItsKeys)
+{
+    auto& list = scene.add<ListView>({}, Size{100, 100});
+    auto& field = list.addRow<TextInput>(TextInputOptions{.size = {100, 30}});
+    for (int row = 0; row < 100; ++row)
+        list.addRow(Size{100, 40});
+    step();
+    tap({50, 85});
+    input.text({TextEvent::Kind::insert, "ab"});
+    list.scrollToEnd();
+    input.key({Key::backspace});
+    EXPECT_EQ(field.text(), "a");
 }
 
 TEST_F(Widgets, PagesComeToRestOnAPage)

@@ -20,8 +20,8 @@ void ListView::arrange()
 {
     arranged_ = true;
     const bool vertical = axis() == Axis::vertical;
-    arranged_length_ = neededLength();
-    setInnerSize(vertical ? Size{0, arranged_length_} : Size{arranged_length_, 0});
+    const float length = neededLength();
+    setInnerSize(vertical ? Size{0, length} : Size{length, 0});
 
     const auto inner = innerSize();
     float start = padding_;
@@ -33,13 +33,6 @@ void ListView::arrange()
         row->setPosition(centre + anchor - row->size().centre());
         start += length + gap_;
     }
-}
-
-void ListView::tick()
-{
-    if (!arranged_ || neededLength() != arranged_length_)
-        arrange();
-    ScrollView::tick();
 }
 
 void ListView::settle()
@@ -58,6 +51,34 @@ void ListView::arrangeLater()
 {
     if (std::exchange(arranged_, false))
         engine().atStepEnd(*this, [this] { settle(); });
+}
+
+std::span<const std::unique_ptr<Node>> ListView::contentInSight()
+{
+    settle();
+    const std::span<const std::unique_ptr<Node>> all = rows();
+    if (!isClipping())
+        return all;
+    // The rows stand in order along the axis. A row's parts may reach a little beyond its box, so the row on either
+    // side of those in sight is drawn as well.
+    const auto seen = extentOf(content().transformToParent().inverse().bounds({{}, size()}));
+    const auto before_sight = [&](const auto& row) { return extentOf(row->boundsInParent()).end <= seen.start; };
+    const auto in_or_before = [&](const auto& row) { return extentOf(row->boundsInParent()).start < seen.end; };
+    auto first = std::ranges::partition_point(all, before_sight);
+    auto last = std::partition_point(first, all.end(), in_or_before);
+    if (first != all.begin())
+        --first;
+    if (last != all.end())
+        ++last;
+    return {first, last};
+}
+
+ListView::Extent ListView::extentOf(Rect box) const
+{
+    if (axis() == Axis::horizontal)
+        return {box.origin.x, box.right()};
+    const float height = innerSize().height;
+    return {height - box.top(), height - box.origin.y};
 }
 
 float ListView::neededLength() const

@@ -6,7 +6,8 @@ namespace zizovu {
 
 /// A scroll view that lines its rows up from the top, or the left, each centred across. It closes the gap when a row
 /// is removed or changes its size. Rows added together are lined up once, at the end of the step, before a draw or
-/// before the view scrolls, whichever comes first, so that a long list costs no more than its rows.
+/// before the view scrolls, whichever comes first, so that a long list costs no more than its rows. A frame draws only
+/// the rows in sight, and those beside them, so that it costs what the view shows.
 class ListView : public ScrollView {
 public:
     using ScrollView::ScrollView;
@@ -21,9 +22,7 @@ public:
     template <class T>
     T& addRow(std::unique_ptr<T> row)
     {
-        auto& added = content().add(std::move(row));
-        arrangeLater();
-        return added;
+        return content().add(std::move(row));
     }
 
     const std::vector<std::unique_ptr<Node>>& rows() const { return content().children(); }
@@ -36,17 +35,24 @@ public:
 
 protected:
     void resized() override { arrange(); }
-    void tick() override;
+    void contentChanged() override { arrangeLater(); }
     void settle() override;
     void drawSubtree(Canvas& canvas, const Paint& own, const Paint& for_children) override;
+    std::span<const std::unique_ptr<Node>> contentInSight() override;
 
 private:
+    struct Extent {
+        float start = 0;
+        float end = 0;
+    };
+
+    /// Where a box of the content lies along the axis, as distances from the content's start.
+    Extent extentOf(Rect box) const;
     float neededLength() const;
     void arrangeLater();
 
     float gap_ = 0;
     float padding_ = 0;
-    float arranged_length_ = 0;
     bool arranged_ = true;
 };
 

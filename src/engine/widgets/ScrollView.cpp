@@ -12,7 +12,21 @@ constexpr double notch_seconds = 0.22;
 
 } // namespace
 
-ScrollView::ScrollView(Engine& engine, Size size, Axis axis) : Panel(engine, size), axis_(axis), content_(add())
+/// Shows only what its view finds in sight.
+class ScrollView::Content : public Node {
+public:
+    explicit Content(ScrollView& view) : Node(view.engine()), view_(view) {}
+
+protected:
+    std::span<const std::unique_ptr<Node>> childrenInSight() override { return view_.contentInSight(); }
+    void childChanged() override { view_.contentChanged(); }
+
+private:
+    ScrollView& view_;
+};
+
+ScrollView::ScrollView(Engine& engine, Size size, Axis axis)
+    : Panel(engine, size), axis_(axis), content_(add(std::make_unique<Content>(*this)))
 {
     setClipping(true);
     setInnerSize({});

@@ -43,6 +43,13 @@ protected:
     /// Brings the content up to date before it is measured, where a subclass puts that off.
     virtual void settle() {}
 
+    /// The content's children that a frame draws, and touches may reach: all of them, unless a subclass can tell
+    /// which lie outside the view.
+    virtual std::span<const std::unique_ptr<Node>> contentInSight() { return content_.children(); }
+
+    /// A child of the content has arrived, has left or has changed its size.
+    virtual void contentChanged() {}
+
     /// Jumps to show what lies that far from the content's start.
     virtual void reveal(float distance);
     /// The finger has let go, and the content coasts.
@@ -54,6 +61,8 @@ protected:
     void tick() override;
 
 private:
+    class Content;
+
     /// How far from the content's start a point of the world lies.
     float distanceOf(Vec2 world) const;
     float dragDistance(Vec2 from, Vec2 to) const;
