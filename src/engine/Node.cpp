@@ -37,6 +37,9 @@ void Node::retire()
     stopAllActions();
     ticks_.stop();
     scene_ = nullptr;
+    // What a node was given after that, its own destructor stops.
+    if (std::exchange(retired_, true))
+        return;
     for (const auto& child : children_)
         child->retire();
 }

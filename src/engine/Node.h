@@ -233,6 +233,7 @@ private:
 
     void adopt(std::unique_ptr<Node> child, const Placement& placement);
     void enter(const Node* scene);
+    /// Stops what it runs; the first time, for its whole tree as well.
     void retire();
     Node* findNamed(std::string_view name) const;
     Node& standIn(std::string_view name, std::unique_ptr<Node> node) const;
@@ -243,6 +244,8 @@ private:
     const Node* scene_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable bool children_sorted_ = true;
+    /// Its tree has been told to stop, so that freeing a deep tree tells each node once, not once a level above it.
+    bool retired_ = false;
     int arrivals_ = 0;
     int arrival_ = 0;
     std::size_t place_ = 0; ///< Where it stands among its parent's children.
