@@ -59,6 +59,15 @@ void measureLongRanking()
         times.push_back(drawnFrame(game));
     }
     reportFrames("a drawn frame while the list jumps from its start to its end", times);
+
+    // It goes with the screen or dialog that it stands beside.
+    constexpr int frames_after = 10;
+    for (auto* dialog : game.game().scene.dialogs())
+        dialog->removeFromParent();
+    times.clear();
+    for (int frame = 1; frame <= frames_after; ++frame)
+        times.push_back(drawnFrame(game));
+    report("the worst drawn frame as it is freed", std::ranges::max(times), "ms");
 }
 
 const Group long_list("long-list", measureLongRanking);

@@ -86,7 +86,7 @@ void buyGiftWithMoney(Player& player, const GiftEntry& gift, std::function<void(
     player.purchases.openPayPanel(gift.pay_id.value_or(0), {.goods = {.award = gift.gift_data},
                                                             .grant = grant,
                                                             .on_success = std::move(on_success),
-                                                            .look = {.price = gift.money}});
+                                                            .look = {gift.image.value_or(""), gift.money}});
 }
 
 DiamondPack DiamondPack::read(const Json& row)

@@ -1,5 +1,6 @@
 #include "client/common/DialogChain.h"
 #include "client/common/Store.h"
+#include "engine/Sprite.h"
 #include "engine/widgets/ListView.h"
 #include "tests/client/store/StoreGame.h"
 
@@ -254,6 +255,16 @@ TEST(Store, TheTestBillingNeverGivesTwoRunsTheSameOrderId)
     ASSERT_EQ(order_ids.size(), 2U);
     EXPECT_NE(order_ids[0], order_ids[1]);
     EXPECT_THAT(order_ids, testing::Each(testing::MatchesRegex(R"(test-[0-9]+-[0-9]+-[0-9a-f]+-1)")));
+}
+
+TEST(Store, TheTestBillingShowsTheGoodsOwnPictureAndPrice)
+{
+    StoreGame game;
+    showShop(game, shop_tab_diamonds);
+    game.press("pack_02/actionBtn", 0.2);
+    EXPECT_EQ(dynamic_cast<Sprite&>(game.node("billingPanel/goodsIcon")).picture().name, "baoshi_02.png");
+    EXPECT_EQ(game.text("billingPanel/priceLabel"), "8元");
+    game.press("cancelBtn", 1.5);
 }
 
 TEST(Store, WithoutABillingServiceEveryPurchaseIsRefused)
