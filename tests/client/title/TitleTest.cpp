@@ -1,3 +1,4 @@
+#include "base/PlayArea.h"
 #include "tests/support/RawServer.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/makeZip.h"
@@ -34,6 +35,23 @@ TEST(Title, FollowsTheSplashLogsInAndLeadsToTheMap)
 
     game.press("starBtn", 1.3);
     EXPECT_EQ(game.screen(), "LevelMenu");
+}
+
+TEST(Title, ItsSkyAndTheLevelsBackdropCoverAWideWindow)
+{
+    for (const Size size : {Size{1100, 700}, Size{1024, 768}}) {
+        TestGame game({.size = size});
+        const auto screen = fullScreen(game.game().engine);
+        const auto covers = [&](std::string_view path) {
+            const auto box = game.box(game.node(path));
+            return box.origin.x <= screen.origin.x + 0.01 && box.origin.y <= screen.origin.y + 0.01 &&
+                   box.right() >= screen.right() - 0.01 && box.top() >= screen.top() - 0.01;
+        };
+        waitForStartButton(game);
+        EXPECT_TRUE(covers("sky")) << size.width;
+        game.startAt("MainGame", 1);
+        EXPECT_TRUE(covers("bgImage")) << size.width;
+    }
 }
 
 TEST(Title, OtherChannelsRecommendMoreGames)
