@@ -104,6 +104,27 @@ TEST_F(Drawing, ANineSliceKeepsItsMarginsAndTheDesignAreaIsShownWhole)
                   {252, 5, 0}});
 }
 
+TEST_F(Drawing, ABackdropShowsWhereverTheOpaquePicturesOverItDoNot)
+{
+    // A captured picture knows which of its pixels came out opaque only from what was drawn into it.
+    auto holder = engine.make();
+    block(*holder, "red.png", {{0, 0}, {50, 50}});
+    block(*holder, "half.png", {{50, 0}, {50, 50}});
+    block(*holder, "red.png", {{0, 0}, {20, 20}}).setOpacity(128);
+    const auto captured = renderToPicture(*holder, {.size = {100, 50}});
+
+    block(scene, "blue.png", {{0, 0}, {100, 100}});
+    block(scene, "red.png", {{0, 0}, {100, 100}}).setOpacity(128);
+    block(scene, "half.png", {{0, 50}, {100, 50}});
+    scene.add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .size = {100, 50}}, captured);
+    expectColors({{25, 75, 0xff0000},
+                  {75, 75, 0x80007f},
+                  {25, 25, 0xff0000},
+                  {60, 25, 0xff0000},
+                  {90, 25, 0x80007f},
+                  {10, 10, 0xff0000}});
+}
+
 TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
 {
     writeImage("game/stripes.png", 64, 64, [](int x, int) {

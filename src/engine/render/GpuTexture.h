@@ -22,17 +22,24 @@ public:
     /// Fills a part of an atlas of `size`.
     void patch(Size size, int x, int y, const Image& image);
 
-    /// Mipmaps are made when first asked for, and sampled only then: they cost a software renderer dearly.
-    void bind(bool mipmapped = false);
-    bool isOpaque(const Rect& texels) const;
-
-private:
     /// Opaque texels side by side.
     struct Run {
         int y;
         int left;
         int right;
+
+        bool operator==(const Run&) const = default;
     };
+
+    /// Mipmaps are made when first asked for, and sampled only then: they cost a software renderer dearly.
+    void bind(bool mipmapped = false);
+    bool isOpaque(const Rect& texels) const;
+    /// By row, and from the left within a row. Runs shorter than a few dozen texels may be left out.
+    const std::vector<Run>& opaqueRuns() const { return opaque_runs_; }
+    /// For pixels that were drawn here, once it is known where they came out opaque.
+    void setOpaqueRuns(std::vector<Run> runs) { opaque_runs_ = std::move(runs); }
+
+private:
     enum class Mipmaps { none_yet, made, never };
 
     void findOpaqueRuns(const Image& image);

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Occlusion.h"
+
 #include <malloc.h>
 
 namespace zizovu {
@@ -39,6 +41,13 @@ private:
 void enable(GLenum capability, bool on)
 {
     on ? glEnable(capability) : glDisable(capability);
+}
+
+/// Drawn as it is, over whatever lies beneath.
+bool isPlain(const Batch& batch)
+{
+    return batch.state.shader == Shader::normal && !batch.state.clears && batch.state.stencil == Stencil() &&
+           !batch.minified;
 }
 
 bool usesStencil(const DrawList& list)
@@ -162,10 +171,58 @@ void Renderer::perform(const Texture::Work& work, Size size, GpuTexture& gpu)
         const auto& [list, background] = std::get<Texture::Recording>(work);
         const bool has_holes = std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.clears; });
         realiseAll(list);
-        gpu.allocate(size, background.alpha >= 1 && !has_holes);
-        const Target target(gpu, size, usesStencil(list));
-        play(list, {}, background);
+        const bool opaque = background.alpha >= 1 && !has_holes;
+        gpu.allocate(size, opaque);
+        {
+            const Target target(gpu, size, usesStencil(list));
+            play(list, {}, background);
+        }
+        if (!opaque && !has_holes)
+            gpu.setOpaqueRuns(opaqueCover(list, list.batches.begin()));
     }
+}
+
+std::vector<GpuTexture::Run> Renderer::opaqueCover(const DrawList& list, std::vector<Batch>::const_iterator from,
+                                                   bool backdrops_only) const
+{
+    std::vector<GpuTexture::Run> cover;
+    for (auto batch = from; batch != list.batches.end(); ++batch) {
+        if (!isPlain(*batch) || (backdrops_only && !batch->state.backdrop))
+            continue;
+        const auto* texture = batch->texture ? &textures_.at(batch->texture.get()).gpu.opaqueRuns() : nullptr;
+        const auto size = batch->texture ? batch->texture->size() : Size{1, 1};
+        for (int quad = batch->first_quad; quad < batch->first_quad + batch->quads; ++quad) {
+            const auto runs = occlusion::opaqueCover(&list.vertices[4 * quad], texture, size, batch->state.scissor);
+            cover.insert(cover.end(), runs.begin(), runs.end());
+        }
+    }
+    return occlusion::joined(std::move(cover));
+}
+
+std::vector<Vertex> Renderer::uncovered(const DrawList& list, std::vector<Batch>& batches) const
+{
+    std::vector<Vertex> pieces;
+    for (auto batch = list.batches.begin(); batch != list.batches.end(); ++batch) {
+        const auto& backdrop = batch->state.backdrop;
+        if (!backdrop || batch->quads != 1 || !hidesAllBeneath(*batch))
+            continue;
+        // Whatever is drawn between the backdrop and an opaque picture over it is hidden as well.
+        const auto cover = opaqueCover(list, std::next(batch), true);
+        auto around = occlusion::around(&list.vertices[4 * batch->first_quad], cover);
+        if (around.empty())
+            continue;
+        auto& cut = batches[batch - list.batches.begin()];
+        cut.first_quad = static_cast<int>((list.vertices.size() + pieces.size()) / 4);
+        cut.quads = static_cast<int>(around.size() / 4);
+        pieces.insert(pieces.end(), around.begin(), around.end());
+    }
+    return pieces;
+}
+
+bool Renderer::hidesAllBeneath(const Batch& batch) const
+{
+    const auto& [shader, clears, backdrop, scissor, stencil] = batch.state;
+    return backdrop && !clears && (!batch.texture || textures_.at(batch.texture.get()).gpu.isOpaque(*backdrop));
 }
 
 void Renderer::play(const DrawList& list, Vec2 corner, const Paint& background)
@@ -179,8 +236,16 @@ void Renderer::play(const DrawList& list, Vec2 corner, const Paint& background)
     glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
 
     glEnable(GL_SCISSOR_TEST);
-    fillBuffer(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
-    for (const auto& batch : list.batches)
+    auto batches = list.batches;
+    const auto pieces = uncovered(list, batches);
+    if (pieces.empty()) {
+        fillBuffer(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
+    } else {
+        auto vertices = list.vertices;
+        vertices.insert(vertices.end(), pieces.begin(), pieces.end());
+        fillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    }
+    for (const auto& batch : batches)
         if (programs_.use(batch, list))
             play(batch, corner);
 }
@@ -190,8 +255,7 @@ void Renderer::play(const Batch& batch, Vec2 corner)
     const auto& [shader, clears, backdrop, scissor, stencil] = batch.state;
     auto& texture = batch.texture ? textures_.at(batch.texture.get()).gpu : white_;
     texture.bind(batch.minified);
-    const bool hides_all_beneath = backdrop && !clears && (!batch.texture || texture.isOpaque(*backdrop));
-    enable(GL_BLEND, !hides_all_beneath);
+    enable(GL_BLEND, !hidesAllBeneath(batch));
     glBlendFunc(clears ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glScissor(scissor.left + static_cast<GLint>(corner.x), scissor.bottom + static_cast<GLint>(corner.y),
               scissor.width(), scissor.height());

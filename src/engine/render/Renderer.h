@@ -30,6 +30,13 @@ private:
     void perform(const Texture::Work& work, Size size, GpuTexture& gpu);
     void play(const DrawList& list, Vec2 corner, const Paint& background);
     void play(const Batch& batch, Vec2 corner);
+    bool hidesAllBeneath(const Batch& batch) const;
+    /// The pixels that the batches from `from` on surely paint opaque, once their textures are realised.
+    std::vector<GpuTexture::Run> opaqueCover(const DrawList& list, std::vector<Batch>::const_iterator from,
+                                             bool backdrops_only = false) const;
+    /// Quads for the backdrops of the list that leave out what later backdrops cover opaquely, to be drawn after the
+    /// list's own vertices; the backdrops' batches in `batches`, a copy of the list's, are pointed at them.
+    std::vector<Vertex> uncovered(const DrawList& list, std::vector<Batch>& batches) const;
 
     const Log& log_;
     Programs programs_;
