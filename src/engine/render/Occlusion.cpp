@@ -42,6 +42,13 @@ std::vector<std::pair<int, int>> common(const std::vector<std::pair<int, int>>& 
     return both;
 }
 
+/// Pixels far outside any target stay countable.
+int pixel(double edge)
+{
+    constexpr double farthest = 1 << 20;
+    return static_cast<int>(std::clamp(edge, -farthest, farthest));
+}
+
 } // namespace
 
 std::vector<Run> opaqueCover(const Vertex* corners, const std::vector<Run>* texture, Size texture_size,
@@ -58,10 +65,12 @@ std::vector<Run> opaqueCover(const Vertex* corners, const std::vector<Run>* text
     const double u_at_0 = low.u * width - low.x * across;
     const double v_at_0 = low.v * height - low.y * up;
 
-    const int first_x = std::max(static_cast<int>(std::ceil(low.x)), scissor.left);
-    const int end_x = std::min(static_cast<int>(std::floor(high.x)), scissor.right);
-    const int first_y = std::max(static_cast<int>(std::ceil(low.y)), scissor.bottom);
-    const int end_y = std::min(static_cast<int>(std::floor(high.y)), scissor.top);
+    const int first_x = std::max(pixel(std::ceil(low.x)), scissor.left);
+    const int end_x = std::min(pixel(std::floor(high.x)), scissor.right);
+    const int first_y = std::max(pixel(std::ceil(low.y)), scissor.bottom);
+    const int end_y = std::min(pixel(std::floor(high.y)), scissor.top);
+    if (texture && !(std::abs(across) > 0 && std::abs(up) > 0))
+        return {};
     std::vector<Run> cover;
     for (int y = first_y; y < end_y && first_x < end_x; ++y) {
         if (!texture) {
@@ -74,14 +83,15 @@ std::vector<Run> opaqueCover(const Vertex* corners, const std::vector<Run>* text
         const int above = std::min(below + 1, static_cast<int>(height) - 1);
         for (const auto& [left, right] : common(runsOn(*texture, below), runsOn(*texture, above))) {
             // The texture's edge repeats outward.
-            const double lowest_u = left == 0 ? -1e9 : left + 0.5;
-            const double highest_u = right == static_cast<int>(width) ? 1e9 : right - 0.5;
+            constexpr double beyond = 1e12;
+            const double lowest_u = left == 0 ? -beyond : left + 0.5;
+            const double highest_u = right == static_cast<int>(width) ? beyond : right - 0.5;
             double from = (lowest_u - u_at_0) / across;
             double to = (highest_u - u_at_0) / across;
             if (from > to)
                 std::swap(from, to);
-            const int run_left = std::max(first_x, static_cast<int>(std::ceil(std::max(from, -1e8))));
-            const int run_right = std::min(end_x, static_cast<int>(std::floor(std::min(to, 1e8))));
+            const int run_left = std::max(first_x, pixel(std::ceil(from)));
+            const int run_right = std::min(end_x, pixel(std::floor(to)));
             if (run_left < run_right)
                 cover.push_back({y, run_left, run_right});
         }
@@ -108,8 +118,8 @@ std::vector<Vertex> around(const Vertex* corners, const std::vector<Run>& all_co
     const auto& low = corners[0];
     const auto& high = corners[3];
     // Only whole pixels of this quad are left out.
-    const PixelBox inside{static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
-                          static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
+    const PixelBox inside{pixel(std::ceil(low.x)), pixel(std::ceil(low.y)), pixel(std::floor(high.x)),
+                          pixel(std::floor(high.y))};
     std::vector<Run> cover;
     for (const auto& run : all_cover) {
         const Run kept{run.y, std::max(run.left, inside.left), std::min(run.right, inside.right)};
