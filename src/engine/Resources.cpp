@@ -39,7 +39,8 @@ Picture Resources::pictureFromFile(const Path& file, int max_side)
     auto image = decodeImage(file);
     if (!image)
         return {};
-    return {file.filename().string(), std::make_shared<Texture>(*size, std::move(*image)), {{}, *size}, *size};
+    return {
+        file.filename().string(), std::make_shared<Texture>(*size, withMipmaps(std::move(*image))), {{}, *size}, *size};
 }
 
 std::shared_ptr<const Font> Resources::font(const TextStyle& style)

@@ -150,12 +150,13 @@ void Renderer::realiseAll(const DrawList& list)
 void Renderer::perform(const Texture::Work& work, Size size, GpuTexture& gpu)
 {
     if (const auto* file = std::get_if<Path>(&work)) {
-        const auto decoded = decodeImage(*file);
+        auto decoded = decodeImage(*file);
         if (!decoded)
             log_.error("%s cannot be decoded", file->string());
-        decoded ? gpu.upload(*decoded) : gpu.upload(Image::blank(1, 1));
-    } else if (const auto* image = std::get_if<Image>(&work)) {
-        gpu.upload(*image);
+        const auto image = withMipmaps(decoded ? std::move(*decoded) : Image::blank(1, 1));
+        gpu.upload(image.image, image.smaller);
+    } else if (const auto* image = std::get_if<Mipmapped>(&work)) {
+        gpu.upload(image->image, image->smaller);
     } else if (const auto* patch = std::get_if<Texture::Patch>(&work)) {
         gpu.patch(size, patch->x, patch->y, patch->paint());
     } else {

@@ -23,7 +23,7 @@ public:
         std::function<Image()> paint;
     };
     /// A file to decode, ready pixels, a drawing to play back, or a part to paint.
-    using Work = std::variant<Path, Image, Recording, Patch>;
+    using Work = std::variant<Path, Mipmapped, Recording, Patch>;
 
     explicit Texture(Size size) : size_(size) {}
     Texture(Size size, auto work) : size_(size) { add(std::move(work)); }
