@@ -71,11 +71,15 @@ GpuTexture::~GpuTexture()
 void GpuTexture::upload(const Image& image, const std::vector<Image>& smaller)
 {
     bind();
+    const bool mipmapped = !smaller.empty() && canMipmap();
+    // So that the driver makes room for every level at once, rather than copy the picture over when they come.
+    if (mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     define(image.width, image.height, image.pixels.data());
-    mipmaps_ = Mipmaps::never;
-    if (!smaller.empty() && canMipmap()) {
+    mipmaps_ = mipmapped ? Mipmaps::made : Mipmaps::never;
+    if (mipmapped) {
         defineMipmaps(smaller);
-        mipmaps_ = Mipmaps::made;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     findOpaqueRuns(image);
 }
