@@ -41,6 +41,14 @@ Picture PictureLibrary::find(std::string_view name)
     return picture;
 }
 
+std::shared_ptr<Texture> PictureLibrary::sheet(std::string_view name)
+{
+    indexOnce();
+    const auto stem = Path(name).stem();
+    const auto found = std::ranges::find(sheets_, stem, [](const Sheet& sheet) { return sheet.image.stem(); });
+    return found == sheets_.end() ? nullptr : texture(found->image);
+}
+
 void PictureLibrary::purgeUnused()
 {
     found_.clear();
@@ -53,6 +61,12 @@ std::string PictureLibrary::report() const
     for (const auto& [file, texture] : textures_)
         bytes += texture->size().width * texture->size().height * sizeof(Image::Pixel);
     return fmt::format("{} textures, {:.1f} MB", textures_.size(), bytes / (1 << 20));
+}
+
+void PictureLibrary::indexOnce()
+{
+    if (!std::exchange(indexed_, true))
+        indexSheets();
 }
 
 void PictureLibrary::indexSheets()
@@ -88,8 +102,7 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
 
 Picture PictureLibrary::locate(const std::string& name)
 {
-    if (!std::exchange(indexed_, true))
-        indexSheets();
+    indexOnce();
     const auto indexed = index_.find(name.substr(0, name.rfind('.')));
     if (indexed == index_.end())
         return fromLooseFile(name, search_path_.folders().size());
@@ -130,7 +143,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file)
         log_.error("%s is no picture", file.string());
         return nullptr;
     }
-    return textures_[file] = std::make_shared<Texture>(*size, file);
+    return textures_[file] = std::make_shared<Texture>(*size, decoder_.request(file));
 }
 
 } // namespace zizovu

@@ -43,6 +43,14 @@ Picture Resources::pictureFromFile(const Path& file, int max_side)
         file.filename().string(), std::make_shared<Texture>(*size, withMipmaps(std::move(*image))), {{}, *size}, *size};
 }
 
+std::shared_ptr<Texture> Resources::preloadSheet(std::string_view name)
+{
+    auto sheet = pictures_->sheet(name);
+    if (!sheet)
+        log_.missing(name);
+    return sheet;
+}
+
 std::shared_ptr<const Font> Resources::font(const TextStyle& style)
 {
     if (auto bitmap = style.font.empty() ? nullptr : bitmapFont(style))

@@ -14,9 +14,11 @@ namespace zizovu {
 class Font;
 class GlyphAtlas;
 class PictureLibrary;
+class Texture;
 struct TextStyle;
 
-/// Finds pictures, fonts and data files by name and remembers them. Nothing is decoded before it is first drawn.
+/// Finds pictures, fonts and data files by name and remembers them. A sheet is decoded on a thread of its own from when
+/// it is first asked for, and reaches the driver when it is first drawn.
 class Resources {
 public:
     Resources(const Log& log, const SearchPath& search_path);
@@ -29,6 +31,10 @@ public:
     /// A picture from outside the game, decoded at once, at one point a pixel. Empty when the file is no picture or
     /// has a side above `max_side` pixels.
     Picture pictureFromFile(const Path& file, int max_side = 1024);
+
+    /// A sheet, "cells.plist", that is decoded from now on, so that its pictures are ready by the time they are drawn.
+    /// Held, it stays; a missing one is logged and comes back null.
+    std::shared_ptr<Texture> preloadSheet(std::string_view name);
 
     /// Never null: the system font stands in for a bitmap font that cannot be had.
     std::shared_ptr<const Font> font(const TextStyle& style);

@@ -6,6 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "tests/engine/Stage.h"
 
+#include <gmock/gmock.h>
+
 namespace zizovu {
 namespace {
 
@@ -109,6 +111,17 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
     });
     block(scene, "stripes.png", {{0, 0}, {16, 16}});
     expectColors({{8, 8, 0x404040}});
+}
+
+TEST_F(Drawing, APictureWhoseHeaderPromisesWhatItsBodyLacksIsLoggedAndLeftOut)
+{
+    auto bytes = encodePng(Image::blank(40, 40));
+    bytes.resize(bytes.size() / 2);
+    folder.write("game/torn.png", bytes);
+    block(scene, "torn.png", {{0, 0}, {40, 40}});
+    block(scene, "red.png", {{50, 0}, {10, 10}});
+    expectColors({{20, 20, 0}, {55, 5, 0xff0000}});
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("torn.png cannot be decoded"));
 }
 
 TEST_F(Drawing, ClipsNestAndLeaveLaterNodesAlone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Decoder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -22,8 +23,8 @@ public:
         int y = 0;
         std::function<Image()> paint;
     };
-    /// A file to decode, ready pixels, a drawing to play back, or a part to paint.
-    using Work = std::variant<Path, Mipmapped, Recording, Patch>;
+    /// A file on its way from the decoder, ready pixels, a drawing to play back, or a part to paint.
+    using Work = std::variant<std::shared_ptr<Decoding>, Mipmapped, Recording, Patch>;
 
     explicit Texture(Size size) : size_(size) {}
     Texture(Size size, auto work) : size_(size) { add(std::move(work)); }
