@@ -1,6 +1,7 @@
 #include "engine/render/Decoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 namespace zizovu {
 
@@ -44,7 +45,11 @@ Decoder::Decoder()
     constexpr unsigned most_threads = 3;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, most_threads + 1) - 1;
     for (unsigned thread = 0; thread < threads; ++thread)
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this](const std::stop_token& stop) {
+            work(stop);
+            // What SDL kept for the thread, such as why a file did not decode.
+            SDL_TLSCleanup();
+        });
 }
 
 std::shared_ptr<Decoding> Decoder::request(Path file)
