@@ -48,7 +48,21 @@ std::shared_ptr<Texture> Resources::preloadSheet(std::string_view name)
     auto sheet = pictures_->sheet(name);
     if (!sheet)
         log_.missing(name);
+    else
+        preloaded_.push_back(sheet);
     return sheet;
+}
+
+std::shared_ptr<Texture> Resources::decodedSheet()
+{
+    std::erase_if(preloaded_, [](const auto& sheet) {
+        const auto held = sheet.lock();
+        return !held || !(held->decoded() || held->decoding());
+    });
+    for (const auto& sheet : preloaded_)
+        if (auto held = sheet.lock(); held->decoded())
+            return held;
+    return nullptr;
 }
 
 std::shared_ptr<const Font> Resources::font(const TextStyle& style)

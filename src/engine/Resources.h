@@ -36,6 +36,9 @@ public:
     /// Held, it stays; a missing one is logged and comes back null.
     std::shared_ptr<Texture> preloadSheet(std::string_view name);
 
+    /// One sheet that has been decoded for a screen that is yet to draw it, if any: it is worth the driver's time now.
+    std::shared_ptr<Texture> decodedSheet();
+
     /// Never null: the system font stands in for a bitmap font that cannot be had.
     std::shared_ptr<const Font> font(const TextStyle& style);
 
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     std::shared_ptr<GlyphAtlas> glyphs_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> parsed_;
+    std::vector<std::weak_ptr<Texture>> preloaded_;
 };
 
 /// Where a resource's source lies: ("particles", "lz13.plist") gives "particles/lz13.json".

@@ -124,6 +124,17 @@ TEST_F(Drawing, APictureWhoseHeaderPromisesWhatItsBodyLacksIsLoggedAndLeftOut)
     EXPECT_THAT(takeErrors(), testing::HasSubstr("torn.png cannot be decoded"));
 }
 
+TEST_F(Drawing, ASheetDecodedAheadReachesTheDriverBeforeItIsDrawn)
+{
+    const auto sheet = engine.resources().preloadSheet("bits.plist");
+    while (sheet->decoding())
+        std::this_thread::yield();
+    frame();
+    EXPECT_FALSE(sheet->decoded());
+    block(scene, "red.png", {{0, 0}, {10, 10}});
+    expectColors({{5, 5, 0xff0000}});
+}
+
 TEST_F(Drawing, ClipsNestAndLeaveLaterNodesAlone)
 {
     const auto stencil = [&](std::string_view picture, Rect area) { return block(scene, picture, area).detach(); };

@@ -33,8 +33,20 @@ public:
     /// Takes any kind of `Work`.
     void add(auto work) { pending_.emplace_back(std::move(work)); }
     std::vector<Work> takeWork() { return std::exchange(pending_, {}); }
+    /// A file that is still being decoded for it.
+    bool decoding() const { return awaitsFile(false); }
+    /// A file that has been decoded for it and waits only for the driver.
+    bool decoded() const { return awaitsFile(true); }
 
 private:
+    bool awaitsFile(bool ready) const
+    {
+        return std::ranges::any_of(pending_, [ready](const Work& work) {
+            const auto* file = std::get_if<std::shared_ptr<Decoding>>(&work);
+            return file && (*file)->ready() == ready;
+        });
+    }
+
     Size size_;
     std::vector<Work> pending_;
 };
