@@ -12,6 +12,13 @@ Game& GameLayer::game() const
     return scene_.game();
 }
 
+void GameLayer::preloadSheets(const std::vector<std::string>& sheets)
+{
+    for (const auto& sheet : sheets)
+        if (auto texture = engine().resources().preloadSheet(sheet))
+            preloaded_.push_back(std::move(texture));
+}
+
 bool GameLayer::create(LayerPara&)
 {
     onCreate();

@@ -8,6 +8,7 @@ namespace zizovu {
 
 class Game;
 class GameScene;
+class Texture;
 
 /// The base of every screen and dialog: a node of the play area's size that `GameScene` builds by name.
 class GameLayer : public Node {
@@ -21,8 +22,8 @@ public:
     /// The screen that a dialog opened over; null for a screen, and once that screen has gone.
     GameLayer* parentLayer() const { return parent_layer_.get(); }
 
-    /// Runs on a switch to this screen, while the old screen is still there.
-    virtual void prevload() {}
+    /// Runs on a switch to this screen, while the old screen is still there, with what `create` will be given.
+    virtual void prevload(const LayerPara& /*para*/) {}
     /// Builds the content; false refuses, and the layer is dropped.
     virtual bool create(LayerPara& para);
     virtual void show() { setVisible(true); }
@@ -59,6 +60,10 @@ public:
     bool is_pause() const { return paused_nodes_.has_value(); }
 
 protected:
+    /// Has these sheets ("cells.plist") decoded from now on, and holds them for as long as the layer lives, so that
+    /// they are ready when they are first drawn.
+    void preloadSheets(const std::vector<std::string>& sheets);
+
     virtual void onCreate() {}
     /// `count` is the number of this layer's updates, from 1.
     virtual void onUpdate(double /*dt*/, int /*count*/) {}
@@ -85,6 +90,7 @@ private:
     bool listening_ = false;
     int update_count_ = 0;
     std::optional<std::vector<Weak<Node>>> paused_nodes_;
+    std::vector<std::shared_ptr<Texture>> preloaded_;
 };
 
 } // namespace zizovu

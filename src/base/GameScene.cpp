@@ -70,7 +70,7 @@ void GameScene::jump(std::string name, LayerPara para)
     waitAction(
         [this, name = std::move(name), para = std::move(para)] {
             if (auto screen = classes_.inherit(name, *this)) {
-                screen->prevload();
+                screen->prevload(para);
                 jumpLayer(std::move(screen), para);
             }
         },

@@ -41,6 +41,21 @@ Picture PictureLibrary::find(std::string_view name)
     return picture;
 }
 
+std::shared_ptr<Texture> PictureLibrary::sheet(std::string_view name)
+{
+    indexOnce();
+    const auto stem = Path(name).stem();
+    const auto found = std::ranges::find(sheets_, stem, [](const Sheet& sheet) { return sheet.image.stem(); });
+    if (found == sheets_.end())
+        return nullptr;
+    std::vector<std::string> passed_over;
+    auto sheet = texture(found->image, found->folder, passed_over);
+    // Its pictures will come from the next sheet that holds them.
+    for (const auto& line : passed_over)
+        log_.error("%s%s", line, shipped_serves);
+    return sheet;
+}
+
 void PictureLibrary::purgeUnused()
 {
     found_.clear();
@@ -53,6 +68,12 @@ std::string PictureLibrary::report() const
     for (const auto& [file, texture] : textures_)
         bytes += texture->size().width * texture->size().height * sizeof(Image::Pixel);
     return fmt::format("{} textures, {:.1f} MB", textures_.size(), bytes / (1 << 20));
+}
+
+void PictureLibrary::indexOnce()
+{
+    if (!std::exchange(indexed_, true))
+        indexSheets();
 }
 
 void PictureLibrary::indexSheets()
@@ -88,8 +109,7 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
 
 Picture PictureLibrary::locate(const std::string& name)
 {
-    if (!std::exchange(indexed_, true))
-        indexSheets();
+    indexOnce();
     // In the order of the search path. A loose file replaces a sheet's picture in a later folder and takes its place;
     // what cannot be decoded gives way to the next.
     std::vector<std::string> passed_over;
@@ -160,7 +180,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
         return nullptr;
     }
     if (!from_update)
-        return textures_[file] = std::make_shared<Texture>(*size, file);
+        return textures_[file] = std::make_shared<Texture>(*size, decoder_.request(file));
     // Only a whole decoding tells whether an update's picture can serve; it is then not decoded again when drawn.
     auto image = decodeImage(file);
     if (!image) {

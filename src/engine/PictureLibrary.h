@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/SearchPath.h"
 #include "engine/Picture.h"
+#include "engine/render/Decoder.h"
 
 #include <map>
 #include <set>
@@ -18,6 +19,8 @@ public:
 
     /// Empty when there is none.
     Picture find(std::string_view name);
+    /// The texture of a sheet, "cells.plist", on its way from the decoder; null when there is no such sheet.
+    std::shared_ptr<Texture> sheet(std::string_view name);
     void purgeUnused();
     std::string report() const;
 
@@ -33,6 +36,7 @@ private:
         std::optional<Insets> slice;
     };
 
+    void indexOnce();
     void indexSheets();
     void indexSheet(const Path& file, std::size_t folder);
     Picture locate(const std::string& name);
@@ -51,6 +55,7 @@ private:
     std::unordered_map<std::string, Picture> found_;
     std::map<Path, std::shared_ptr<Texture>> textures_;
     std::set<Path> refused_; ///< Files that are no picture, or an update's that cannot be decoded.
+    Decoder decoder_;
 };
 
 } // namespace zizovu

@@ -40,7 +40,30 @@ Picture Resources::pictureFromFile(const Path& file, int max_side)
     auto image = decodeImage(file);
     if (!image)
         return {};
-    return {file.filename().string(), std::make_shared<Texture>(*size, std::move(*image)), {{}, *size}, *size};
+    return {
+        file.filename().string(), std::make_shared<Texture>(*size, withMipmaps(std::move(*image))), {{}, *size}, *size};
+}
+
+std::shared_ptr<Texture> Resources::preloadSheet(std::string_view name)
+{
+    auto sheet = pictures_->sheet(name);
+    if (!sheet)
+        log_.missing(name);
+    else
+        preloaded_.push_back(sheet);
+    return sheet;
+}
+
+std::shared_ptr<Texture> Resources::decodedSheet()
+{
+    std::erase_if(preloaded_, [](const auto& sheet) {
+        const auto held = sheet.lock();
+        return !held || !(held->decoded() || held->decoding());
+    });
+    for (const auto& sheet : preloaded_)
+        if (auto held = sheet.lock(); held->decoded())
+            return held;
+    return nullptr;
 }
 
 std::shared_ptr<const Font> Resources::font(const TextStyle& style)

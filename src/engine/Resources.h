@@ -15,9 +15,11 @@ namespace zizovu {
 class Font;
 class GlyphAtlas;
 class PictureLibrary;
+class Texture;
 struct TextStyle;
 
-/// Finds pictures, fonts and data files by name and remembers them. Nothing is decoded before it is first drawn.
+/// Finds pictures, fonts and data files by name and remembers them. A sheet is decoded on a thread of its own from when
+/// it is first asked for, and reaches the driver when it is first drawn.
 class Resources {
 public:
     Resources(const Log& log, const SearchPath& search_path);
@@ -30,6 +32,13 @@ public:
     /// A picture from outside the game, decoded at once, at one point a pixel. Empty when the file is no picture or
     /// has a side above `max_side` pixels.
     Picture pictureFromFile(const Path& file, int max_side = 1024);
+
+    /// A sheet, "cells.plist", that is decoded from now on, so that its pictures are ready by the time they are drawn.
+    /// Held, it stays; a missing one is logged and comes back null.
+    std::shared_ptr<Texture> preloadSheet(std::string_view name);
+
+    /// One sheet that has been decoded for a screen that is yet to draw it, if any: it is worth the driver's time now.
+    std::shared_ptr<Texture> decodedSheet();
 
     /// Never null: the system font stands in for a bitmap font that cannot be had.
     std::shared_ptr<const Font> font(const TextStyle& style);
@@ -64,6 +73,7 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     std::shared_ptr<GlyphAtlas> glyphs_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> parsed_;
+    std::vector<std::weak_ptr<Texture>> preloaded_;
 };
 
 /// The values of every "name" field, at any depth, as often as each stands: the nodes and timelines of a layout. In a

@@ -41,6 +41,9 @@ int Window::draw()
 {
     surface_->makeCurrent();
     engine_.record(*frame_);
+    // One a frame, so that the first frame of a screen is not the one that uploads all of its sheets.
+    if (const auto sheet = engine_.resources().decodedSheet())
+        renderer_->upload(sheet);
     renderer_->render(*frame_, engine_.viewport().origin);
     const auto calls = static_cast<int>(frame_->batches.size());
     // The batches would keep the textures of a closed screen from being purged.

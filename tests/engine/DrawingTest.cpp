@@ -134,6 +134,28 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
     expectColors({{8, 8, 0x404040}});
 }
 
+TEST_F(Drawing, APictureWhoseHeaderPromisesWhatItsBodyLacksIsLoggedAndLeftOut)
+{
+    auto bytes = encodePng(Image::blank(40, 40));
+    bytes.resize(bytes.size() / 2);
+    folder.write("game/torn.png", bytes);
+    block(scene, "torn.png", {{0, 0}, {40, 40}});
+    block(scene, "red.png", {{50, 0}, {10, 10}});
+    expectColors({{20, 20, 0}, {55, 5, 0xff0000}});
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("torn.png cannot be decoded"));
+}
+
+TEST_F(Drawing, ASheetDecodedAheadReachesTheDriverBeforeItIsDrawn)
+{
+    const auto sheet = engine.resources().preloadSheet("bits.plist");
+    while (sheet->decoding())
+        std::this_thread::yield();
+    frame();
+    EXPECT_FALSE(sheet->decoded());
+    block(scene, "red.png", {{0, 0}, {10, 10}});
+    expectColors({{5, 5, 0xff0000}});
+}
+
 TEST_F(Drawing, ClipsNestAndLeaveLaterNodesAlone)
 {
     const auto stencil = [&](std::string_view picture, Rect area) { return block(scene, picture, area).detach(); };

@@ -55,6 +55,16 @@ void LevelMenu::onCreate()
     setUpdateEnabled(true);
 }
 
+void LevelMenu::prevload(const LayerPara& /*para*/)
+{
+    // What the map shows from its first frame, decoded while the loading screen is up; the chapter is the player's.
+    const int chapter = game().levels.get_level_scene_id(game().record.user_get_level());
+    preloadSheets({"menu.plist", "map_nodes.plist", "islands.plist", "lights.plist", "digits.plist", "gif.plist",
+                   "prop_item.plist", "store.plist", "head_icon.plist", "contest_button.plist", "effects.plist",
+                   "pets.plist", fmt::sprintf("map_%02d.plist", chapter),
+                   fmt::sprintf("map_%02d_life.plist", chapter)});
+}
+
 void LevelMenu::initSelectPanel()
 {
     selectLayer_ = &main_ui_->add<ChapterSelector>(

@@ -25,6 +25,7 @@ public:
     void onDialogClose(GameLayer& dialog) override;
 
 private:
+    void prevload(const LayerPara& para) override;
     void onCreate() override;
     void onUpdate(double dt, int count) override;
 

@@ -24,7 +24,20 @@ MainGameArgs argumentsOf(const LayerPara& para)
     return para.args<MainGameArgs>();
 }
 
+int chapterOf(Game& game, int level_id)
+{
+    return std::clamp(game.levels.get_level_scene_id(level_id), 1, chapter_count);
+}
+
 } // namespace
+
+void MainGame::prevload(const LayerPara& para)
+{
+    // What the level shows from its first frame, decoded while the loading screen is up.
+    preloadSheets({"cells.plist", "pets.plist", "skill_icon.plist", "level_hud.plist", "level_dialogs.plist",
+                   "effects.plist", "banners.plist", "puppets.plist",
+                   fmt::format("scene_{:03}.plist", chapterOf(game(), argumentsOf(para).level_id))});
+}
 
 bool MainGame::create(LayerPara& para)
 {
@@ -68,9 +81,8 @@ rules::RunSetup MainGame::makeSetup(const Pet& pet)
 
 Node& MainGame::addBackdrop()
 {
-    const int chapter = std::clamp(game().levels.get_level_scene_id(level_id()), 1, chapter_count);
     auto& backdrop = add<Sprite>({.at = winSize.centre(), .z = -1, .name = "bgImage", .scale = 1.1F},
-                                 fmt::format("scene_{:03}.jpg", chapter));
+                                 fmt::format("scene_{:03}.jpg", chapterOf(game(), level_id())));
     coverScreen(backdrop);
     return backdrop;
 }

@@ -14,6 +14,7 @@ public:
     using Screen::Screen;
 
     /// Takes `MainGameArgs` or `LevelArgs`. Refuses a level that cannot be loaded.
+    void prevload(const LayerPara& para) override;
     bool create(LayerPara& para) override;
 
     bool onKeyReleased(Key key) override;

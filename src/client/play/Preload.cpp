@@ -9,8 +9,8 @@
 namespace zizovu {
 namespace {
 
-/// A sheet is decoded when it is first drawn. These are drawn under the backdrop while the intro starts, and then stay
-/// hidden, which keeps their sheets from being purged.
+/// A sheet reaches the driver when it is first drawn. These are drawn under the backdrop while the intro starts, and
+/// then stay hidden, which keeps their sheets from being purged.
 void warmSheets(Node& screen)
 {
     auto& samples = screen.add({.at = screen.size().centre(), .z = -2, .scale = 0.1F});

@@ -12,6 +12,13 @@ constexpr std::array animal_panels{"xingxingPanel", "songshuPanel", "wuguiPanel"
 
 } // namespace
 
+const std::vector<std::string>& LoginPanel::sheets()
+{
+    static const std::vector<std::string> shown{"title.plist",   "ui.plist",   "peekers.plist",
+                                                "puppets.plist", "logo.plist", "load.plist"};
+    return shown;
+}
+
 void LoginPanel::onCreate()
 {
     mainUI = &loadLayout("qvui_login");

@@ -9,8 +9,13 @@ class LoginPanel : public Screen {
 public:
     using Screen::Screen;
 
+    /// What the title shows from its first frame.
+    static const std::vector<std::string>& sheets();
+
 private:
     enum class Step { none, upgrade, login, start };
+
+    void prevload(const LayerPara& /*para*/) override { preloadSheets(sheets()); }
 
     void onCreate() override;
     void onUpdate(double dt, int count) override;

@@ -1,5 +1,6 @@
 #include "client/title/SplashPanel.h"
 
+#include "client/title/LoginPanel.h"
 #include "engine/ColorLayer.h"
 
 namespace zizovu {
@@ -8,6 +9,8 @@ void SplashPanel::onCreate()
 {
     constexpr float logo_width = 827;
 
+    // Decoded while the logo shows.
+    preloadSheets(LoginPanel::sheets());
     const auto screen = fullScreen(engine());
     add<ColorLayer>({.at = screen.origin}, screen.size, white);
     add<Sprite>({.at = winSize.centre(), .scale = winSize.width / logo_width}, "logo0000.jpg").after(0.5, [this] {

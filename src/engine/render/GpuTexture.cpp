@@ -8,22 +8,48 @@ namespace {
 
 /// Shorter runs belong to small pictures, which are never drawn as backdrops.
 constexpr int shortest_run = 32;
-/// Deeper levels would mix neighbouring pictures of a sheet.
-constexpr int deepest_mipmap = 2;
 
-void define(int width, int height, const void* pixels)
+void define(int width, int height, const void* pixels, int level = 0)
 {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// False where the driver cannot sample them.
+bool canMipmap()
+{
+    return SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+}
+
+/// Without it, a texture is only whole with every level down to a single texel.
+bool stopsAtUsedLevels()
+{
+    if (!SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level"))
+        return false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, used_mipmaps);
+    return true;
+}
+
+/// For pixels that only the driver has.
 bool makeMipmaps()
 {
-    if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot"))
+    if (!canMipmap())
         return false;
-    if (SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level"))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, deepest_mipmap);
+    stopsAtUsedLevels();
     glGenerateMipmap(GL_TEXTURE_2D);
     return true;
+}
+
+void defineMipmaps(const std::vector<Image>& smaller)
+{
+    int level = 0;
+    for (const auto& image : smaller)
+        define(image.width, image.height, image.pixels.data(), ++level);
+    if (stopsAtUsedLevels() || smaller.empty())
+        return;
+    for (auto rest = smaller.back(); rest.width > 1 || rest.height > 1;) {
+        rest = halved(rest);
+        define(rest.width, rest.height, rest.pixels.data(), ++level);
+    }
 }
 
 } // namespace
@@ -42,10 +68,19 @@ GpuTexture::~GpuTexture()
     glDeleteTextures(1, &id_);
 }
 
-void GpuTexture::upload(const Image& image)
+void GpuTexture::upload(const Image& image, const std::vector<Image>& smaller)
 {
     bind();
+    const bool mipmapped = !smaller.empty() && canMipmap();
+    // So that the driver makes room for every level at once, rather than copy the picture over when they come.
+    if (mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     define(image.width, image.height, image.pixels.data());
+    mipmaps_ = mipmapped ? Mipmaps::made : Mipmaps::never;
+    if (mipmapped) {
+        defineMipmaps(smaller);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     findOpaqueRuns(image);
 }
 

@@ -16,7 +16,8 @@ public:
 
     GLuint id() const { return id_; }
 
-    void upload(const Image& image);
+    /// Mipmaps are sampled only where a picture is drawn small; without them, none are made for it.
+    void upload(const Image& image, const std::vector<Image>& smaller = {});
     /// Makes room for pixels that are yet to be drawn.
     void allocate(Size size, bool will_be_opaque);
     /// Fills a part of an atlas of `size`.

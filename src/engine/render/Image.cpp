@@ -25,6 +25,54 @@ Image Image::blank(int width, int height)
     return {width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
 }
 
+Image halved(const Image& image)
+{
+    auto half = Image::blank(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    // Where the centre of each new pixel falls among the old ones, as a driver's filter finds it: on an even side that
+    // is the mean of two, on an odd one it drifts across the picture.
+    struct Tap {
+        int near;
+        int far;
+        float share; ///< Of the far one.
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> found(to);
+        for (int at = 0; at < to; ++at) {
+            const float centre = std::max(
+                (static_cast<float>(at) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F, 0.0F);
+            const int near = std::min(static_cast<int>(centre), from - 1);
+            found[at] = {near, std::min(near + 1, from - 1), centre - static_cast<float>(near)};
+        }
+        return found;
+    };
+    const auto across = taps(image.width, half.width);
+    const auto up = taps(image.height, half.height);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            const auto& [left, right, right_share] = across[x];
+            const auto& [low, high, high_share] = up[y];
+            const auto mix = [&](std::uint8_t Image::Pixel::*channel) {
+                const auto row = [&](int row) {
+                    return static_cast<float>(image.at(left, row).*channel) * (1 - right_share) +
+                           static_cast<float>(image.at(right, row).*channel) * right_share;
+                };
+                return static_cast<std::uint8_t>(row(low) * (1 - high_share) + row(high) * high_share + 0.5F);
+            };
+            half.at(x, y) = {mix(&Image::Pixel::r), mix(&Image::Pixel::g), mix(&Image::Pixel::b),
+                             mix(&Image::Pixel::a)};
+        }
+    return half;
+}
+
+Mipmapped withMipmaps(Image image, int levels)
+{
+    Mipmapped mipmapped{std::move(image), {}};
+    for (const Image* last = &mipmapped.image; levels-- > 0 && (last->width > 1 || last->height > 1);
+         last = &mipmapped.smaller.back())
+        mipmapped.smaller.push_back(halved(*last));
+    return mipmapped;
+}
+
 std::optional<Size> imageSize(const Path& file)
 {
     int width = 0;

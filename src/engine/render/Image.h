@@ -26,6 +26,20 @@ struct Image {
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// A picture with the smaller copies of it that are sampled where it is drawn small, each half the one before.
+struct Mipmapped {
+    Image image;
+    std::vector<Image> smaller;
+};
+
+/// The copies that drawing uses below a sheet: deeper ones would mix neighbouring pictures of the sheet.
+constexpr int used_mipmaps = 2;
+
+/// Half as wide and as high, each pixel the mean of the four about its centre; a side of 1 stays.
+Image halved(const Image& image);
+/// `levels` smaller copies, fewer where the picture is already a single pixel.
+Mipmapped withMipmaps(Image image, int levels = used_mipmaps);
+
 /// Reads no more than the file's header.
 std::optional<Size> imageSize(const Path& file);
 std::optional<Image> decodeImage(const Path& file);

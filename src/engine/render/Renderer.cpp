@@ -158,13 +158,14 @@ void Renderer::realiseAll(const DrawList& list)
 
 void Renderer::perform(const Texture::Work& work, Size size, GpuTexture& gpu)
 {
-    if (const auto* file = std::get_if<Path>(&work)) {
-        const auto decoded = decodeImage(*file);
+    if (const auto* decoding = std::get_if<std::shared_ptr<Decoding>>(&work)) {
+        // Asked for early, it is most often ready; otherwise this waits for it rather than show nothing.
+        const auto& decoded = (*decoding)->wait();
         if (!decoded)
-            log_.error("%s cannot be decoded", file->string());
-        decoded ? gpu.upload(*decoded) : gpu.upload(Image::blank(1, 1));
-    } else if (const auto* image = std::get_if<Image>(&work)) {
-        gpu.upload(*image);
+            log_.error("%s cannot be decoded", (*decoding)->file().string());
+        decoded ? gpu.upload(decoded->image, decoded->smaller) : gpu.upload(Image::blank(1, 1));
+    } else if (const auto* image = std::get_if<Mipmapped>(&work)) {
+        gpu.upload(image->image, image->smaller);
     } else if (const auto* patch = std::get_if<Texture::Patch>(&work)) {
         gpu.patch(size, patch->x, patch->y, patch->paint());
     } else {

@@ -15,6 +15,8 @@ public:
     /// Draws into the window, with the list's lower left corner at the pixel `corner`.
     void render(const DrawList& list, Vec2 corner);
     Image read(const std::shared_ptr<Texture>& texture);
+    /// Gives the driver a texture ahead of its first drawing.
+    void upload(const std::shared_ptr<Texture>& texture) { realise(texture); }
     /// Reads the window's frame.
     static Image read(Size pixels);
 

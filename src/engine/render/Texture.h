@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Decoder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -22,8 +23,8 @@ public:
         int y = 0;
         std::function<Image()> paint;
     };
-    /// A file to decode, ready pixels, a drawing to play back, or a part to paint.
-    using Work = std::variant<Path, Image, Recording, Patch>;
+    /// A file on its way from the decoder, ready pixels, a drawing to play back, or a part to paint.
+    using Work = std::variant<std::shared_ptr<Decoding>, Mipmapped, Recording, Patch>;
 
     explicit Texture(Size size) : size_(size) {}
     Texture(Size size, auto work) : size_(size) { add(std::move(work)); }
@@ -32,8 +33,20 @@ public:
     /// Takes any kind of `Work`.
     void add(auto work) { pending_.emplace_back(std::move(work)); }
     std::vector<Work> takeWork() { return std::exchange(pending_, {}); }
+    /// A file that is still being decoded for it.
+    bool decoding() const { return awaitsFile(false); }
+    /// A file that has been decoded for it and waits only for the driver.
+    bool decoded() const { return awaitsFile(true); }
 
 private:
+    bool awaitsFile(bool ready) const
+    {
+        return std::ranges::any_of(pending_, [ready](const Work& work) {
+            const auto* file = std::get_if<std::shared_ptr<Decoding>>(&work);
+            return file && (*file)->ready() == ready;
+        });
+    }
+
     Size size_;
     std::vector<Work> pending_;
 };
