@@ -188,7 +188,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
         passed_over.push_back(file.string() + " from the update: it cannot be decoded");
         return nullptr;
     }
-    return textures_[file] = std::make_shared<Texture>(*size, std::move(*image));
+    return textures_[file] = std::make_shared<Texture>(*size, withMipmaps(std::move(*image)));
 }
 
 } // namespace zizovu

@@ -10,7 +10,7 @@ namespace {
 constexpr double hitch_ms = 1000.0 / 30;
 
 /// Every frame's time, and how many a player would notice.
-void reportFrames(std::string_view what, const std::vector<double>& times)
+void reportEveryFrame(std::string_view what, const std::vector<double>& times)
 {
     report(fmt::format("{}: frames", what), static_cast<double>(times.size()));
     report("  the median", median(times), "ms");
@@ -45,7 +45,7 @@ void measureRoad()
     traveller.enterLevel(1);
     LevelPlayer(game).waitForPlay();
     game.seconds(1);
-    reportFrames("from the splash through the map into a level, drawn", game.frame_times);
+    reportEveryFrame("from the splash through the map into a level, drawn", game.frame_times);
 }
 
 bool shows(Engine& engine, std::string_view name)
@@ -88,7 +88,7 @@ void measureTitle()
     }
     report("the title's start button drawn, from the game's start",
            std::chrono::duration<double>(RealTime::now() - start).count(), "s");
-    reportFrames("on the way", times);
+    reportEveryFrame("on the way", times);
 }
 
 const Group road_group("road", measureRoad);
