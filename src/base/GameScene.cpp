@@ -50,7 +50,7 @@ void GameScene::update()
         load_panel_->update();
     hooks_.onUpdate(frame_);
 
-    if (current_ && purge_frame_ && frame_ >= *purge_frame_) {
+    if (purge_frame_ && frame_ >= *purge_frame_) {
         purge_frame_.reset();
         engine_.resources().purgeUnused();
         engine_.log().cclog("%s", engine_.resources().report());
@@ -61,7 +61,8 @@ void GameScene::game_clean()
 {
     engine_.audio().stopMusic();
     engine_.audio().stopAllEffects();
-    // The old screen holds its pictures until this step has ended, and the new one should claim its own first.
+    // The old screen holds its pictures until this step has ended. The next one has claimed in its prevload what it
+    // shows from its first frame, so the rest goes while the loading screen is up, before the next one's sheets come.
     purge_frame_ = frame_ + 2;
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/App.h"
 #include "desktop/StepPacer.h"
+#include "engine/Allocator.h"
 #include "engine/Window.h"
 #include "host/CurlHttp.h"
 
@@ -75,6 +76,7 @@ int run(const AppOptions& options)
 
 int main(int argc, char** argv)
 {
+    zizovu::settleAllocator();
     CLI::App command("A tap-to-pop puzzle game. The mouse is the finger, Escape the back key.", "zizovu");
     zizovu::AppOptions options;
     zizovu::addFlags(command, options);

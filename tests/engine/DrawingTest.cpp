@@ -131,7 +131,13 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
         return x % 4 ? Image::Pixel{0, 0, 0, 255} : Image::Pixel{255, 255, 255, 255};
     });
     block(scene, "stripes.png", {{0, 0}, {16, 16}});
-    expectColors({{8, 8, 0x404040}});
+    // A picture drawn into a texture is averaged from the pixels that it came out with.
+    auto painter = engine.make();
+    block(*painter, "stripes.png", {{0, 0}, {64, 64}});
+    const auto painted = renderToPicture(*painter, {.size = {64, 64}, .density = 1});
+    painter.reset();
+    scene.add<Sprite>({.at = {50, 0}, .scale = 0.25F, .anchor = {0, 0}}, painted);
+    expectColors({{8, 8, 0x404040}, {58, 8, 0x404040}});
 }
 
 TEST_F(Drawing, APictureWhoseHeaderPromisesWhatItsBodyLacksIsLoggedAndLeftOut)

@@ -4,6 +4,8 @@
 #include "host/CurlHttp.h"
 #include "tests/support/Traveller.h"
 
+#include <thread>
+
 namespace zizovu::bench {
 namespace {
 
@@ -19,7 +21,8 @@ void reportEveryFrame(std::string_view what, const std::vector<double>& times)
            static_cast<double>(std::ranges::count_if(times, [](double time) { return time > hitch_ms; })));
 }
 
-/// Draws each step to completion, as the window would, and times the two together.
+/// Draws each step to completion, as the window would, and times the two together. Steps come no faster than the
+/// game's own rate, so that the threads that decode pictures have the time that they would have in the game.
 class DrawnGame : public TestGame {
 public:
     std::vector<double> frame_times;
@@ -32,7 +35,16 @@ protected:
             window().draw();
             window().finish();
         }));
+        next_step_ = std::max(next_step_ + step_time, RealTime::now());
+        std::this_thread::sleep_until(next_step_);
     }
+
+private:
+    using RealTime = std::chrono::steady_clock;
+    static constexpr auto step_time =
+        std::chrono::duration_cast<RealTime::duration>(std::chrono::duration<double>(step_seconds));
+
+    RealTime::time_point next_step_ = RealTime::now();
 };
 
 void measureRoad()

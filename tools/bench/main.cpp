@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "engine/Allocator.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -29,6 +30,7 @@ bool measureApart(const zizovu::bench::Group& group)
 
 int main(int argc, char** argv)
 {
+    zizovu::settleAllocator();
     const auto groups = zizovu::bench::Group::all();
     std::vector<std::string> names;
     for (const auto& group : groups)

@@ -1,3 +1,4 @@
+#include "engine/Allocator.h"
 #include "tools/drive/Commands.h"
 
 #include <CLI/App.hpp>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     using namespace zizovu;
 
+    settleAllocator();
     HarnessOptions options{.echo_log = true};
     CLI::App command("Plays the game by JSON commands on standard input; see docs/tools.md.", "drive");
     addFlags(command, options.app);

@@ -11,6 +11,12 @@
 
 namespace zizovu {
 
+void ActivityPanel::prevload(const LayerPara& /*para*/)
+{
+    preloadSheets({"contest.plist", "contest_fair.plist", "ui.plist", "digits.plist", "lights.plist", "menu.plist",
+                   "head_icon.plist", "prop_item.plist", "puppets.plist"});
+}
+
 bool ActivityPanel::create(LayerPara& para)
 {
     scene().game_clean();

@@ -11,6 +11,7 @@ class ActivityPanel final : public Screen {
 public:
     using Screen::Screen;
 
+    void prevload(const LayerPara& para) override;
     bool create(LayerPara& para) override;
 
 private:

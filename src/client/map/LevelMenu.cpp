@@ -21,6 +21,16 @@ bool needsCounters(const GameLayer& dialog)
     return name == "ShopPanel" || name == "LevelPanel" || name == "EggsPanel";
 }
 
+/// The chapter that the map opens on, as `beginRun` and `showFirstScene` will choose it.
+int openingChapter(Game& game)
+{
+    if (!MapMemory::of(game).seen_level)
+        return game.levels.get_level_scene_id(game.record.user_get_level());
+    if (game.auto_open_level)
+        return game.levels.get_level_scene_id(game.auto_open_level);
+    return static_cast<int>(game.settings.number(select_scene_key).value_or(1));
+}
+
 } // namespace
 
 void LevelMenu::onCreate()
@@ -57,12 +67,12 @@ void LevelMenu::onCreate()
 
 void LevelMenu::prevload(const LayerPara& /*para*/)
 {
-    // What the map shows from its first frame, decoded while the loading screen is up; the chapter is the player's.
-    const int chapter = game().levels.get_level_scene_id(game().record.user_get_level());
+    // What the map shows from its first frame, decoded while the loading screen is up.
+    const int chapter = openingChapter(game());
     preloadSheets({"menu.plist", "map_nodes.plist", "islands.plist", "lights.plist", "digits.plist", "gif.plist",
                    "prop_item.plist", "store.plist", "head_icon.plist", "contest_button.plist", "effects.plist",
-                   "pets.plist", fmt::sprintf("map_%02d.plist", chapter),
-                   fmt::sprintf("map_%02d_life.plist", chapter)});
+                   "pets.plist", "ui.plist", "peekers.plist", "puppets.plist", "cells.plist",
+                   fmt::sprintf("map_%02d.plist", chapter), fmt::sprintf("map_%02d_life.plist", chapter)});
 }
 
 void LevelMenu::initSelectPanel()

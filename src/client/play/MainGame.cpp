@@ -35,8 +35,8 @@ void MainGame::prevload(const LayerPara& para)
 {
     // What the level shows from its first frame, decoded while the loading screen is up.
     preloadSheets({"cells.plist", "pets.plist", "skill_icon.plist", "level_hud.plist", "level_dialogs.plist",
-                   "effects.plist", "banners.plist", "puppets.plist",
-                   fmt::format("scene_{:03}.plist", chapterOf(game(), argumentsOf(para).level_id))});
+                   "effects.plist", "banners.plist", "puppets.plist", "ui.plist", "digits.plist", "lights.plist",
+                   "prop_item.plist", fmt::format("scene_{:03}.plist", chapterOf(game(), argumentsOf(para).level_id))});
 }
 
 bool MainGame::create(LayerPara& para)

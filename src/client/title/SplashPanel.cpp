@@ -9,13 +9,13 @@ void SplashPanel::onCreate()
 {
     constexpr float logo_width = 827;
 
-    // Decoded while the logo shows.
-    preloadSheets(LoginPanel::sheets());
     const auto screen = fullScreen(engine());
     add<ColorLayer>({.at = screen.origin}, screen.size, white);
     add<Sprite>({.at = winSize.centre(), .scale = winSize.width / logo_width}, "logo0000.jpg").after(0.5, [this] {
         scene().jump("LoginPanel");
     });
+    // Decoded while the logo shows, which is asked for first so that it does not wait behind them.
+    preloadSheets(LoginPanel::sheets());
 }
 
 } // namespace zizovu

@@ -29,16 +29,6 @@ bool stopsAtUsedLevels()
     return true;
 }
 
-/// For pixels that only the driver has.
-bool makeMipmaps()
-{
-    if (!canMipmap())
-        return false;
-    stopsAtUsedLevels();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return true;
-}
-
 void defineMipmaps(const std::vector<Image>& smaller)
 {
     int level = 0;
@@ -91,6 +81,7 @@ void GpuTexture::allocate(Size size, bool will_be_opaque)
     bind();
     define(width, height, nullptr);
     allocated_ = true;
+    mipmaps_ = Mipmaps::none_yet;
     for (int y = 0; will_be_opaque && y < height; ++y)
         opaque_runs_.push_back({y, 0, width});
 }
@@ -104,11 +95,17 @@ void GpuTexture::patch(Size size, int x, int y, const Image& image)
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
+void GpuTexture::addMipmaps(const std::vector<Image>& smaller)
+{
+    bind();
+    mipmaps_ = canMipmap() && !smaller.empty() ? Mipmaps::made : Mipmaps::never;
+    if (mipmaps_ == Mipmaps::made)
+        defineMipmaps(smaller);
+}
+
 void GpuTexture::bind(bool mipmapped)
 {
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (mipmapped && mipmaps_ == Mipmaps::none_yet)
-        mipmaps_ = makeMipmaps() ? Mipmaps::made : Mipmaps::never;
     mipmapped = mipmapped && mipmaps_ == Mipmaps::made;
     if (std::exchange(samples_mipmaps_, mipmapped) != mipmapped)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -32,7 +32,10 @@ public:
         bool operator==(const Run&) const = default;
     };
 
-    /// Mipmaps are made when first asked for, and sampled only then: they cost a software renderer dearly.
+    /// For pixels drawn into it, which have none until they are given.
+    bool awaitsMipmaps() const { return mipmaps_ == Mipmaps::none_yet; }
+    void addMipmaps(const std::vector<Image>& smaller);
+    /// Mipmaps are sampled only when asked for: they cost a software renderer dearly.
     void bind(bool mipmapped = false);
     bool isOpaque(const Rect& texels) const;
     /// By row, and from the left within a row. Runs shorter than a few dozen texels may be left out.

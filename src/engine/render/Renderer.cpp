@@ -2,8 +2,6 @@
 
 #include "engine/render/Occlusion.h"
 
-#include <malloc.h>
-
 namespace zizovu {
 namespace {
 
@@ -86,11 +84,6 @@ void fillBuffer(GLenum buffer, const std::vector<Element>& elements, GLenum usag
 
 Renderer::Renderer(const Log& log, const SearchPath& search_path) : log_(log), programs_(log, search_path)
 {
-    // Left to itself, the allocator keeps the megabytes that each sheet is decoded into, long after the sheet has gone.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // What a software driver takes and frees on every frame should stay.
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-
     white_.upload({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}});
 
     std::vector<GLushort> indices;
@@ -124,8 +117,13 @@ void Renderer::render(const DrawList& list, Vec2 corner)
 Image Renderer::read(const std::shared_ptr<Texture>& texture)
 {
     dropOrphans();
-    const Target target(realise(texture), texture->size(), false);
-    return read(texture->size());
+    return pixelsOf(realise(texture), texture->size());
+}
+
+Image Renderer::pixelsOf(const GpuTexture& texture, Size size)
+{
+    const Target target(texture, size, false);
+    return read(size);
 }
 
 Image Renderer::read(Size pixels)
@@ -151,9 +149,15 @@ GpuTexture& Renderer::realise(const std::shared_ptr<Texture>& texture)
 
 void Renderer::realiseAll(const DrawList& list)
 {
-    for (const auto& batch : list.batches)
-        if (batch.texture)
-            realise(batch.texture);
+    for (const auto& batch : list.batches) {
+        if (!batch.texture)
+            continue;
+        auto& gpu = realise(batch.texture);
+        // Read back and halved here: the driver's own way to make them costs a software one a tenth of a second on its
+        // first use.
+        if (batch.minified && gpu.awaitsMipmaps())
+            gpu.addMipmaps(withMipmaps(pixelsOf(gpu, batch.texture->size())).smaller);
+    }
 }
 
 void Renderer::perform(const Texture::Work& work, Size size, GpuTexture& gpu)

@@ -28,7 +28,9 @@ private:
 
     void dropOrphans();
     GpuTexture& realise(const std::shared_ptr<Texture>& texture);
+    /// Realises the list's textures, and gives mipmaps to those drawn small that have none yet.
     void realiseAll(const DrawList& list);
+    static Image pixelsOf(const GpuTexture& texture, Size size);
     void perform(const Texture::Work& work, Size size, GpuTexture& gpu);
     void play(const DrawList& list, Vec2 corner, const Paint& background);
     void play(const Batch& batch, Vec2 corner);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zizovu {
+
+/// Suits the C library's allocator to a game that decodes pictures on threads of its own. It must come before any
+/// thread starts: the allocator settles how many heaps it keeps once a few threads have asked for memory.
+void settleAllocator();
+
+} // namespace zizovu
