@@ -1,5 +1,6 @@
 #include "base/GameScene.h"
 
+#include "engine/Allocator.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 
@@ -53,6 +54,7 @@ void GameScene::update()
     if (purge_frame_ && frame_ >= *purge_frame_) {
         purge_frame_.reset();
         engine_.resources().purgeUnused();
+        trimHeap();
         engine_.log().cclog("%s", engine_.resources().report());
     }
 }

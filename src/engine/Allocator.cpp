@@ -15,4 +15,9 @@ void settleAllocator()
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
+void trimHeap()
+{
+    malloc_trim(0);
+}
+
 } // namespace zizovu
