@@ -52,6 +52,8 @@ void Canvas::draw(const Picture& picture, const Rect& area, const Paint& paint)
         return;
     if (picture.slice && area.size != picture.size)
         drawSliced(picture, area, paint);
+    else if (picture.visible && paint.shader != Shader::blur) // A blur carries colour past the visible texels.
+        addQuad(picture.texture, *picture.visible, picture.visibleArea(area), paint);
     else
         addQuad(picture.texture, picture.texels, area, paint);
 }

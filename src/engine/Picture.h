@@ -25,11 +25,16 @@ struct Picture {
     Rect texels;                      ///< Counted from the texture's lower left corner.
     Size size;
     std::optional<Insets> slice;
+    /// The texels outside which the picture is wholly clear at every size it can be shown at, where that is less than
+    /// all of them: nothing beyond them needs drawing.
+    std::optional<Rect> visible;
 
     explicit operator bool() const { return texture != nullptr; }
 
     /// The piece under `area`, given in points from the picture's lower left corner.
     Picture part(const Rect& area) const;
+    /// The part of `area`, which shows the whole picture, that its visible texels cover.
+    Rect visibleArea(const Rect& area) const;
 };
 
 } // namespace zizovu

@@ -28,6 +28,26 @@ std::optional<Insets> sliceOf(const Json& picture)
     return Insets{side(0), side(1), side(2), side(3)};
 }
 
+/// The texels outside which a picture is clear, as a left, a top, a width and a height within its box. What is not
+/// four numbers gives negative sides.
+std::optional<Rect> trimOf(const Json& picture)
+{
+    const auto& trim = json::list(picture, "trim");
+    if (trim.empty())
+        return std::nullopt;
+    std::array<float, 4> sides{-1, -1, -1, -1};
+    if (trim.size() == sides.size())
+        for (std::size_t side = 0; side < sides.size(); ++side)
+            sides[side] = static_cast<float>(json::number(trim[side]).value_or(-1));
+    return Rect{{sides[0], sides[1]}, {sides[2], sides[3]}};
+}
+
+bool fitsIn(const Rect& trim, const Rect& box)
+{
+    return trim.origin.x >= 0 && trim.origin.y >= 0 && trim.size.width >= 0 && trim.size.height >= 0 &&
+           trim.right() <= box.size.width && trim.top() <= box.size.height;
+}
+
 } // namespace
 
 Picture PictureLibrary::find(std::string_view name)
@@ -99,10 +119,18 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
         };
         const Rect box{{number("x"), number("y")}, {number("w"), number("h")}};
         const Size size{box.size.width / scale, box.size.height / scale};
-        if (size.width > 0 && size.height > 0)
-            index_[name].push_back(Entry{sheets_.size(), box, size, sliceOf(picture)});
-        else
+        if (!(size.width > 0 && size.height > 0)) {
             log_.error("%s: %s has no size", file.string(), name);
+            continue;
+        }
+        auto trim = trimOf(picture);
+        if (trim && !fitsIn(*trim, box)) {
+            log_.error("%s: the trim of %s does not lie within it, so it is drawn whole", file.string(), name);
+            trim.reset();
+        }
+        if (trim)
+            trim->origin += box.origin;
+        index_[name].push_back(Entry{sheets_.size(), box, size, sliceOf(picture), trim});
     }
     sheets_.push_back({Path(file).replace_extension(".png"), folder});
 }
@@ -142,8 +170,13 @@ Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry, s
     const auto sheet = texture(sheet_file.image, sheet_file.folder, passed_over);
     if (!sheet)
         return {};
-    const auto& box = entry.from_top;
-    return {name, sheet, {{box.origin.x, sheet->size().height - box.top()}, box.size}, entry.size, entry.slice};
+    const auto fromBottom = [&](const Rect& from_top) {
+        return Rect{{from_top.origin.x, sheet->size().height - from_top.top()}, from_top.size};
+    };
+    Picture found{name, sheet, fromBottom(entry.from_top), entry.size, entry.slice};
+    if (entry.trim)
+        found.visible = fromBottom(*entry.trim);
+    return found;
 }
 
 Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t from, std::size_t to,

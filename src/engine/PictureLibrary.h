@@ -34,6 +34,7 @@ private:
         Rect from_top; ///< In texels, with y running down.
         Size size;
         std::optional<Insets> slice;
+        std::optional<Rect> trim; ///< In texels, with y running down.
     };
 
     void indexOnce();

@@ -140,6 +140,33 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
     expectColors({{8, 8, 0x404040}, {58, 8, 0x404040}});
 }
 
+TEST_F(Drawing, APictureDrawnOnlyOverItsTrimLooksTheSameAtAnySize)
+{
+    // An odd sheet, so that each halving drifts, and a square whose edges lie off the grid of every mipmap.
+    writeImage("game/sheets/spot.png", 125, 123, [](int x, int y) {
+        return x >= 43 && x < 82 && y >= 40 && y < 85 ? Image::Pixel{200, 40, 90, 255} : Image::Pixel{};
+    });
+    folder.write(
+        "game/sheets/spot.json",
+        R"({"scale": 2, "pictures": {"spot": {"x": 0, "y": 0, "w": 125, "h": 123, "trim": [35, 30, 55, 61]}}})");
+    auto& spot = scene.add<Sprite>({}, "spot.png");
+    const auto trimmed = spot.picture();
+    ASSERT_EQ(trimmed.visible, (Rect{{35, 32}, {55, 61}}));
+    auto whole = trimmed;
+    whole.visible.reset();
+
+    for (const float scale : {0.11F, 0.26F, 0.4F, 0.63F, 1.0F, 1.7F})
+        for (const float rotation : {0.0F, 35.0F}) {
+            spot.setScale(scale);
+            spot.setRotation(rotation);
+            spot.setPosition({50.3F, 49.6F});
+            spot.setPicture(whole);
+            const auto expected = frame();
+            spot.setPicture(trimmed);
+            EXPECT_TRUE(frame().pixels == expected.pixels) << "at " << scale << " turned " << rotation;
+        }
+}
+
 TEST_F(Drawing, APictureWhoseHeaderPromisesWhatItsBodyLacksIsLoggedAndLeftOut)
 {
     auto bytes = encodePng(Image::blank(40, 40));

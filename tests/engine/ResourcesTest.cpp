@@ -27,12 +27,39 @@ TEST_F(Pictures, AnUpdatedFileTakesThePlaceAndSizeOfASheetsPicture)
     const auto sheet = resources.picture("red.png").texture;
     EXPECT_EQ(resources.picture("blue.jpg").texture, sheet);
 
+    EXPECT_EQ(resources.picture("half.png").visible, (Rect{{26, 2}, {18, 20}}));
+
     writeImage("update/red.png", 40, 40, gray);
     writeImage("game/blue.png", 40, 40, gray);
+    writeImage("update/half.png", 40, 40, gray);
     resources.dropCaches();
     EXPECT_EQ(resources.picture("red.png").texels.size, Size(40, 40));
     EXPECT_EQ(resources.picture("red.png").size, Size(10, 10));
     EXPECT_EQ(resources.picture("blue.png").texels.size, Size(20, 20));
+    // The sheet's trim was of the sheet's pixels.
+    EXPECT_EQ(resources.picture("half.png").visible, std::nullopt);
+}
+
+TEST_F(Pictures, ATrimThatDoesNotFitItsPictureIsLoggedAndThePictureKeptWhole)
+{
+    std::filesystem::create_directory(folder.path() / "update/sheets");
+    writeImage("update/sheets/odd.png", 20, 20, gray);
+    folder.write("update/sheets/odd.json", R"({"pictures": {
+        "wide": {"x": 0, "y": 0, "w": 10, "h": 10, "trim": [2, 0, 9, 10]},
+        "negative": {"x": 0, "y": 0, "w": 10, "h": 10, "trim": [-1, 0, 5, 5]},
+        "short": {"x": 0, "y": 0, "w": 10, "h": 10, "trim": [0, 0, 5]},
+        "words": {"x": 0, "y": 0, "w": 10, "h": 10, "trim": ["a", 0, 5, 5]},
+        "fitting": {"x": 10, "y": 10, "w": 10, "h": 10, "trim": [0, 2, 10, 8]}}})");
+    auto& resources = engine.resources();
+    for (const auto* name : {"wide", "negative", "short", "words"}) {
+        const auto picture = resources.picture(std::string(name) + ".png");
+        EXPECT_TRUE(picture) << name;
+        EXPECT_EQ(picture.visible, std::nullopt) << name;
+    }
+    EXPECT_EQ(resources.picture("fitting.png").visible, (Rect{{10, 0}, {10, 8}}));
+    const auto errors = takeErrors();
+    for (const auto* name : {"wide", "negative", "short", "words"})
+        EXPECT_THAT(errors, HasSubstr(std::string("the trim of ") + name + " does not lie within it"));
 }
 
 TEST_F(Pictures, WhatIsMissingBrokenOrOutsideIsLoggedAndEmpty)

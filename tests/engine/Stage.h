@@ -36,7 +36,7 @@ protected:
     }
 
     /// Pictures of 10 by 10 points: "red" above "blue", "frame" (green, with a white middle) and "half" (red on the
-    /// left, clear on the right).
+    /// left, clear on the right, and trimmed to its left).
     void writeSheet()
     {
         writeImage("game/sheets/bits.png", 48, 48, [](int x, int y) -> Image::Pixel {
@@ -50,7 +50,7 @@ protected:
         folder.write("game/sheets/bits.json", R"({"scale": 2, "pictures": {
             "red": {"x": 2, "y": 2, "w": 20, "h": 20}, "blue": {"x": 2, "y": 26, "w": 20, "h": 20},
             "frame": {"x": 26, "y": 2, "w": 20, "h": 20, "slice": [4, 4, 4, 4]},
-            "half": {"x": 26, "y": 26, "w": 20, "h": 20}}})");
+            "half": {"x": 26, "y": 26, "w": 20, "h": 20, "trim": [0, 0, 18, 20]}}})");
     }
 
     std::string takeErrors() { return std::exchange(log.errors, {}); }

@@ -34,7 +34,8 @@ protected:
 TEST_F(Bake, PicturesComeOutAloneAtTwiceTheirSizeWithRepeatedEdges)
 {
     ASSERT_EQ(bake(R"(<svg id="red" x="5" y="5" width="10" height="10" data-slice="1 2 3 4"><use href="#square"/></svg>
-        <svg id="top" x="5" y="5" width="10" height="6"><rect width="10" height="3" fill="#00f"/></svg>)"),
+        <svg id="top" x="5" y="5" width="10" height="6"><rect width="10" height="3" fill="#00f"/></svg>
+        <svg id="dot" x="20" y="20" width="15" height="15"><rect x="10" y="4" width="2" height="2" fill="#0f0"/></svg>)"),
               "");
     EXPECT_THAT(search_path.read("sheets/out.d").value(), HasSubstr("shared.svg"));
 
@@ -45,6 +46,10 @@ TEST_F(Bake, PicturesComeOutAloneAtTwiceTheirSizeWithRepeatedEdges)
     EXPECT_EQ(top.size, Size(10, 6));
     EXPECT_EQ(top.texels.size, Size(20, 12));
     EXPECT_EQ(red.slice.value().top, 2);
+    // Drawn only where it is not clear, with a margin for the filter on its smaller mipmaps.
+    const auto dot = resources.picture("dot.png");
+    EXPECT_EQ(red.visible, std::nullopt);
+    EXPECT_EQ(dot.visible, (Rect{dot.texels.origin + Vec2{12, 10}, {18, 20}}));
 
     auto image = decodeImage(folder.path() / "sheets/out.png").value();
     const auto pixel = [&](const Picture& picture, int x, int y) {

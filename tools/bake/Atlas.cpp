@@ -30,6 +30,33 @@ std::vector<std::uint32_t> render(RsvgHandle* svg, const SheetSource& sheet, con
     return pixels;
 }
 
+/// How far beyond its last coloured pixel a picture is kept: as far as the filter reaches on the smallest mipmap that
+/// the game makes, a quarter of the size, with a texel to spare for the drift of halving an odd length.
+constexpr int trim_margin = 8;
+
+/// The box, within the picture, outside which it is wholly clear at every mipmap.
+Box visibleBox(const std::vector<std::uint32_t>& pixels, const Box& box)
+{
+    int left = box.width;
+    int top = box.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (pixels[static_cast<std::size_t>(y) * box.width + x] >> 24 != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right == 0)
+        return {};
+    left = std::max(left - trim_margin, 0);
+    top = std::max(top - trim_margin, 0);
+    return {left, top, std::min(right + trim_margin, box.width) - left,
+            std::min(bottom + trim_margin, box.height) - top};
+}
+
 } // namespace
 
 Atlas::Atlas(const SheetSource& sheet, const Packing& packing)
@@ -40,8 +67,12 @@ Atlas::Atlas(const SheetSource& sheet, const Packing& packing)
         rsvg_handle_new_from_file(sheet.file.c_str(), &error), g_object_unref);
     if (!svg)
         throw std::runtime_error(error->message);
-    for (std::size_t i = 0; i < sheet.pictures.size(); ++i)
-        paste(render(svg.get(), sheet, sheet.pictures[i], packing.boxes[i]), packing.boxes[i]);
+    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const auto& box = packing.boxes[i];
+        const auto pixels = render(svg.get(), sheet, sheet.pictures[i], box);
+        paste(pixels, box);
+        visible_.push_back(visibleBox(pixels, box));
+    }
 }
 
 Atlas::Pixel Atlas::unpremultiplied(std::uint32_t argb)

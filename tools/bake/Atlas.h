@@ -12,6 +12,8 @@ public:
     Atlas(const SheetSource& sheet, const Packing& packing);
 
     void save(const std::filesystem::path& png) const;
+    /// For each picture, the box within it outside which it is clear, counted from its top left corner.
+    const std::vector<Box>& visible() const { return visible_; }
 
 private:
     using Pixel = std::array<std::uint8_t, 4>;
@@ -22,6 +24,7 @@ private:
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
+    std::vector<Box> visible_;
 };
 
 } // namespace zizovu::bake

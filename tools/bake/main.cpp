@@ -15,7 +15,7 @@ void write(const std::string& file, const std::string& text)
         throw std::runtime_error("cannot write " + file);
 }
 
-std::string index(const SheetSource& sheet, const Packing& packing)
+std::string index(const SheetSource& sheet, const Packing& packing, const Atlas& atlas)
 {
     nlohmann::json pictures;
     for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
@@ -24,6 +24,8 @@ std::string index(const SheetSource& sheet, const Packing& packing)
         entry = {{"x", box.x}, {"y", box.y}, {"w", box.width}, {"h", box.height}};
         if (const auto& slice = sheet.pictures[i].slice)
             entry["slice"] = *slice;
+        if (const auto& visible = atlas.visible()[i]; visible.width < box.width || visible.height < box.height)
+            entry["trim"] = {visible.x, visible.y, visible.width, visible.height};
     }
     return nlohmann::json{{"scale", sheet.scale}, {"pictures", pictures}}.dump();
 }
@@ -57,8 +59,9 @@ int main(int count, char** arguments)
         const std::string output = arguments[2];
         const auto sheet = SheetSource::read(arguments[1]);
         const auto packing = pack(sheet);
-        Atlas(sheet, packing).save(output + ".png");
-        write(output + ".json", index(sheet, packing));
+        const Atlas atlas(sheet, packing);
+        atlas.save(output + ".png");
+        write(output + ".json", index(sheet, packing, atlas));
         write(output + ".d", dependencies(sheet, output + ".png"));
     } catch (const std::exception& error) {
         std::cerr << arguments[1] << ": " << error.what() << '\n';
