@@ -6,6 +6,12 @@ target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <ranges> <set>
     <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <fmt/printf.h> <nlohmann/json.hpp>)
 
+function(zizovu_sanitizer_options target)
+    if(ZIZOVU_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
+endfunction()
+
 function(zizovu_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -30,6 +36,7 @@ endfunction()
 # zizovu_program(<name> <libraries>...): this folder's main.cpp.
 function(zizovu_program name)
     add_executable(${name} main.cpp)
+    zizovu_sanitizer_options(${name})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
@@ -38,6 +45,7 @@ endfunction()
 function(zizovu_tests folder)
     string(REPLACE "/" "_" name ${folder}_tests)
     add_executable(${name})
+    zizovu_sanitizer_options(${name})
     zizovu_sources(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)

@@ -99,6 +99,39 @@ Renderer::Renderer(const Log& log, const SearchPath& search_path) : log_(log), p
     for (const auto attribute : {Programs::position, Programs::texture_point, Programs::color})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
+    prime();
+}
+
+void Renderer::prime()
+{
+    // Into the window's hidden buffer, which the first frame clears. The driver builds apart for sides that are not
+    // powers of two, which most sheets' are not.
+    constexpr int width = 3;
+    constexpr int height = 5;
+    auto opaque_image = Image::blank(width, height);
+    std::ranges::fill(opaque_image.pixels, Image::Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
+    const auto texture = std::make_shared<Texture>(Size{width, height}, withMipmaps(std::move(opaque_image)));
+    DrawList list{.size = {width, height}, .pixels = {width, height}};
+    const auto add = [&](const std::shared_ptr<Texture>& quad_texture, std::optional<Rect> backdrop, bool minified) {
+        list.batches.push_back({quad_texture,
+                                {.backdrop = backdrop, .scissor = {0, 0, width, height}},
+                                static_cast<int>(list.vertices.size() / 4),
+                                1,
+                                minified});
+        for (const auto& [x, y] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}})
+            list.vertices.push_back({static_cast<float>(x),
+                                     static_cast<float>(y),
+                                     static_cast<float>(x) / width,
+                                     static_cast<float>(y) / height,
+                                     {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}});
+    };
+    // A backdrop, unblended; pictures blended, at full size and drawn small; plain colour.
+    add(texture, Rect{{}, {width, height}}, false);
+    add(texture, std::nullopt, false);
+    add(texture, std::nullopt, true);
+    add(nullptr, std::nullopt, false);
+    render(list, {});
+    glFinish();
 }
 
 Renderer::~Renderer()

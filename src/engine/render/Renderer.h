@@ -26,6 +26,9 @@ private:
         GpuTexture gpu;
     };
 
+    /// Has the driver build, while the window opens, what the first frames draw with. A software one builds each
+    /// combination of shader, texture and blending when it is first drawn, which would cost a first frame some 30 ms.
+    void prime();
     void dropOrphans();
     GpuTexture& realise(const std::shared_ptr<Texture>& texture);
     /// Realises the list's textures, and gives mipmaps to those drawn small that have none yet.
