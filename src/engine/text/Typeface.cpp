@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
+
 namespace zizovu {
 namespace {
 
@@ -67,6 +69,7 @@ class Typeface::File {
 public:
     File()
     {
+        const std::scoped_lock lock(library_mutex);
         TTF_Init();
         font_ = openSystemFont();
         if (font_)
@@ -74,6 +77,7 @@ public:
     }
     ~File()
     {
+        const std::scoped_lock lock(library_mutex);
         font_.reset();
         TTF_Quit();
     }
@@ -104,6 +108,10 @@ public:
     }
 
 private:
+    /// One font library serves every typeface, and each opens its font on a thread of its own: openings and closings
+    /// take turns.
+    static inline std::mutex library_mutex;
+
     TTF_Font* set(int size, int outline)
     {
         if (std::exchange(size_, size) != size)
@@ -117,7 +125,10 @@ private:
     int size_ = measuring_size;
 };
 
-Typeface::Typeface(const Log& log) : log_(log) {}
+Typeface::Typeface(const Log& log)
+    : log_(log), opening_(std::async(std::launch::async, [] { return std::make_unique<File>(); }))
+{
+}
 
 Typeface::~Typeface() = default;
 
@@ -157,7 +168,7 @@ Image Typeface::render(const GlyphKey& glyph)
 Typeface::File& Typeface::file()
 {
     if (!file_) {
-        file_ = std::make_unique<File>();
+        file_ = opening_.get();
         if (!file_->isOpen())
             log_.missing(font_pattern);
     }

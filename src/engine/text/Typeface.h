@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace zizovu {
@@ -17,7 +18,8 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
-/// The system font's file, opened when first needed.
+/// The system font's file. Finding it reads the font configuration and lists the font folders, which can wait for the
+/// disk, so that is begun on a thread of its own as this is made, and the first glyph that needs it waits for it.
 class Typeface {
 public:
     /// In shares of the font size, from the pen on the baseline.
@@ -41,6 +43,7 @@ private:
     File& file();
 
     const Log& log_;
+    std::future<std::unique_ptr<File>> opening_;
     std::unique_ptr<File> file_;
     std::unordered_map<char32_t, Metrics> metrics_;
 };
