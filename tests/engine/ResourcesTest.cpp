@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Typeface.h"
 #include "tests/engine/Stage.h"
 
 #include <gmock/gmock.h>
@@ -202,6 +203,27 @@ TEST_F(Labels, ShrinkToTheirLimits)
     EXPECT_EQ(block.lineCount(), 2);
     EXPECT_NEAR(block.size().width, 80, 0.01);
     EXPECT_LE(block.size().height, 50);
+}
+
+TEST_F(Labels, GlyphsAskedForAsTheirTypefaceGoesAreStillPainted)
+{
+    std::vector<GlyphKey> glyphs;
+    for (const char32_t code : std::u32string_view(U"字A"))
+        for (const bool outline : {false, true})
+            glyphs.push_back({code, 30, outline});
+    Typeface lasting(engine.log());
+    std::vector<std::shared_future<Image>> painted;
+    {
+        Typeface going(engine.log());
+        for (const auto& glyph : glyphs)
+            painted.push_back(going.paint(glyph));
+    }
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        ASSERT_EQ(painted[index].wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        const auto& image = painted[index].get();
+        EXPECT_EQ(image.pixels, lasting.paint(glyphs[index]).get().pixels);
+        EXPECT_TRUE(std::ranges::any_of(image.pixels, [](Image::Pixel pixel) { return pixel.a == UINT8_MAX; }));
+    }
 }
 
 TEST_F(Labels, BitmapFontsComeFromAFileOrAGridAndNameWhatTheyLack)

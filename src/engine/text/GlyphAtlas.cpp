@@ -19,7 +19,7 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(const GlyphKey& key)
     const auto box = typeface_->box(key);
     auto& shelf = shelfFor(box.width(), box.height());
     const int x = std::exchange(shelf.used, shelf.used + box.width());
-    page_->add(Texture::Patch{x, shelf.y, [typeface = typeface_, key] { return typeface->render(key); }});
+    page_->add(Texture::Patch{x, shelf.y, [painted = typeface_->paint(key)] { return painted.get(); }});
 
     // The outermost texels stay unshown, so that filtering never reaches a neighbour.
     const Size size{box.width() - 2, box.height() - 2};

@@ -5,7 +5,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 namespace zizovu {
 namespace {
@@ -31,23 +34,6 @@ int outlinePixels(const GlyphKey& glyph, float share)
 
 using TtfFont = std::unique_ptr<TTF_Font, ReleasedBy<TTF_CloseFont>>;
 
-TtfFont openSystemFont()
-{
-    using Pattern = std::unique_ptr<FcPattern, ReleasedBy<FcPatternDestroy>>;
-    const std::unique_ptr<FcConfig, ReleasedBy<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)));
-    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result{};
-    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
-    FcChar8* file = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return nullptr;
-    int face = 0;
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &face);
-    return TtfFont(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), measuring_size, face));
-}
-
 /// Lays the surface's coverage over the image, with its top left corner at (left, top).
 void stamp(Image& image, const SDL_Surface& surface, int left, int top)
 {
@@ -67,11 +53,37 @@ void stamp(Image& image, const SDL_Surface& surface, int left, int top)
 
 class Typeface::File {
 public:
-    File()
+    /// Where the system font lies: its file and the face within it.
+    struct Location {
+        std::string path;
+        int face = 0;
+    };
+
+    static std::optional<Location> findSystemFont()
+    {
+        using Pattern = std::unique_ptr<FcPattern, ReleasedBy<FcPatternDestroy>>;
+        const std::unique_ptr<FcConfig, ReleasedBy<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)));
+        FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result{};
+        const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
+        FcChar8* file = nullptr;
+        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+            return std::nullopt;
+        Location found{reinterpret_cast<const char*>(file)};
+        FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.face);
+        return found;
+    }
+
+    /// Finds the system font and opens it.
+    File() : File(findSystemFont()) {}
+    explicit File(std::optional<Location> location) : location_(std::move(location))
     {
         const std::scoped_lock lock(library_mutex);
         TTF_Init();
-        font_ = openSystemFont();
+        if (location_)
+            font_.reset(TTF_OpenFontIndex(location_->path.c_str(), measuring_size, location_->face));
         if (font_)
             TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
     }
@@ -83,6 +95,7 @@ public:
     }
 
     bool isOpen() const { return font_ != nullptr; }
+    const std::optional<Location>& location() const { return location_; }
 
     Metrics measure(char32_t code)
     {
@@ -121,8 +134,69 @@ private:
         return font_.get();
     }
 
+    std::optional<Location> location_;
     TtfFont font_;
     int size_ = measuring_size;
+};
+
+/// Paints glyphs with a font of its own on a thread of its own, in the order asked for. What is still asked for when
+/// it goes is painted first, so that nobody waits for a glyph in vain.
+class Typeface::Painter {
+public:
+    explicit Painter(std::optional<File::Location> location)
+        : thread_([this, location = std::move(location)](const std::stop_token& stop) { work(location, stop); })
+    {
+    }
+
+    std::shared_future<Image> paint(const GlyphKey& glyph, const PixelBox& bounds)
+    {
+        std::promise<Image> promise;
+        auto painted = promise.get_future().share();
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.push_back({glyph, bounds, std::move(promise)});
+        }
+        wake_.notify_one();
+        return painted;
+    }
+
+private:
+    struct Job {
+        GlyphKey glyph;
+        PixelBox bounds;
+        std::promise<Image> painted;
+    };
+
+    void work(const std::optional<File::Location>& location, const std::stop_token& stop)
+    {
+        File file(location);
+        std::unique_lock lock(mutex_);
+        // Once stopped, this holds only while jobs are left.
+        while (wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+            auto job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job.painted.set_value(draw(file, job.glyph, job.bounds));
+            lock.lock();
+        }
+    }
+
+    static Image draw(File& file, const GlyphKey& glyph, const PixelBox& bounds)
+    {
+        auto image = Image::blank(bounds.width(), bounds.height());
+        if (!file.isOpen())
+            return image;
+        const int drop = outlinePixels(glyph, outline_drop);
+        file.draw(image, glyph, 0, -bounds.left, -bounds.bottom, {0});
+        if (glyph.outline)
+            file.draw(image, glyph, outlinePixels(glyph, outline_reach), -bounds.left, -bounds.bottom, {0, drop});
+        return image;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> queue_;
+    std::jthread thread_;
 };
 
 Typeface::Typeface(const Log& log)
@@ -152,17 +226,11 @@ PixelBox Typeface::box(const GlyphKey& glyph)
             above(ink.top())};
 }
 
-Image Typeface::render(const GlyphKey& glyph)
+std::shared_future<Image> Typeface::paint(const GlyphKey& glyph)
 {
-    const auto bounds = box(glyph);
-    auto image = Image::blank(bounds.width(), bounds.height());
-    if (!file().isOpen())
-        return image;
-    const int drop = outlinePixels(glyph, outline_drop);
-    file().draw(image, glyph, 0, -bounds.left, -bounds.bottom, {0});
-    if (glyph.outline)
-        file().draw(image, glyph, outlinePixels(glyph, outline_reach), -bounds.left, -bounds.bottom, {0, drop});
-    return image;
+    if (!painter_)
+        painter_ = std::make_unique<Painter>(file().location());
+    return painter_->paint(glyph, box(glyph));
 }
 
 Typeface::File& Typeface::file()

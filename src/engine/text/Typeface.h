@@ -34,17 +34,19 @@ public:
     Metrics metrics(char32_t code);
     /// A box from the pen that holds the glyph with a clear margin. It is known without rendering anything.
     PixelBox box(const GlyphKey& glyph);
-    /// White, of the size of `box`.
-    Image render(const GlyphKey& glyph);
+    /// White, of the size of `box`: painted on a thread of the typeface's own, which the first call starts.
+    std::shared_future<Image> paint(const GlyphKey& glyph);
 
 private:
     class File;
+    class Painter;
 
     File& file();
 
     const Log& log_;
     std::future<std::unique_ptr<File>> opening_;
     std::unique_ptr<File> file_;
+    std::unique_ptr<Painter> painter_;
     std::unordered_map<char32_t, Metrics> metrics_;
 };
 
