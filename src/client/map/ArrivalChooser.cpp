@@ -24,6 +24,22 @@ std::optional<std::string> ArrivalChooser::menu_dialog_chooser()
     return isOfferChannel(channel) || channel == g_ch_id_yqgame ? promotionOffer() : pendingOffer();
 }
 
+bool ArrivalChooser::mayGreet(Game& game)
+{
+    // The conditions of the choice above and of the offers below, without what they note as they choose.
+    if (game.auto_open_level)
+        return false;
+    if (game.account.user_is_login() && game.account.user_login_award())
+        return true;
+    const auto& channel = game.update.get_ch_id();
+    if (game.demo_mode || channel == g_ch_id_dorvel || channel == g_ch_id_pomsel)
+        return false;
+    if (isOfferChannel(channel) || channel == g_ch_id_yqgame)
+        return game.settings.conf_get(first_time_key) && (game.first_open_game || game.lost_game);
+    return game.record.user_check_limit_gift() || game.record.user_check_new_gift() ||
+           MapMemory::of(game).arrivals == 0;
+}
+
 std::optional<std::string> ArrivalChooser::promotionOffer()
 {
     if (!game_.settings.conf_get(first_time_key)) {

@@ -14,6 +14,8 @@ public:
 
     /// The name of the next dialog, or nothing when all is said.
     std::optional<std::string> menu_dialog_chooser();
+    /// False only where the next arrival at the map surely opens none of these dialogs. Changes nothing.
+    static bool mayGreet(Game& game);
 
 private:
     std::optional<std::string> promotionOffer();

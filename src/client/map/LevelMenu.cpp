@@ -69,10 +69,27 @@ void LevelMenu::prevload(const LayerPara& /*para*/)
 {
     // What the map shows from its first frame, decoded while the loading screen is up.
     const int chapter = openingChapter(game());
-    preloadSheets({"menu.plist", "map_nodes.plist", "islands.plist", "lights.plist", "digits.plist", "gif.plist",
-                   "prop_item.plist", "store.plist", "head_icon.plist", "contest_button.plist", "effects.plist",
-                   "pets.plist", "ui.plist", "peekers.plist", "puppets.plist", "cells.plist",
-                   fmt::sprintf("map_%02d.plist", chapter), fmt::sprintf("map_%02d_life.plist", chapter)});
+    std::vector<std::string> sheets{"menu.plist",
+                                    "map_nodes.plist",
+                                    "islands.plist",
+                                    "lights.plist",
+                                    "digits.plist",
+                                    "gif.plist",
+                                    "prop_item.plist",
+                                    "head_icon.plist",
+                                    "contest_button.plist",
+                                    "effects.plist",
+                                    "pets.plist",
+                                    "ui.plist",
+                                    "peekers.plist",
+                                    "puppets.plist",
+                                    "cells.plist",
+                                    fmt::sprintf("map_%02d.plist", chapter),
+                                    fmt::sprintf("map_%02d_life.plist", chapter)};
+    // The greeting dialogs' own sheet is large, and most arrivals show none of them.
+    if (ArrivalChooser::mayGreet(game()))
+        sheets.emplace_back("store.plist");
+    preloadSheets(sheets);
 }
 
 void LevelMenu::initSelectPanel()

@@ -1,4 +1,5 @@
 #include "client/common/Navigation.h"
+#include "client/map/ArrivalChooser.h"
 #include "client/map/FriendStack.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/Traveller.h"
@@ -25,6 +26,15 @@ struct OnTheMap : TestGame, Traveller {
         startBlank();
         gobackToMenu(game(), level_id);
         waitForMap();
+    }
+    /// The greetings of a return to the map, which the map must have foreseen to have their pictures ready.
+    Texts returnToBeGreeted()
+    {
+        const bool foreseen = ArrivalChooser::mayGreet(game());
+        returnToMap();
+        auto greetings = dismissDialogs();
+        EXPECT_EQ(foreseen, !greetings.empty());
+        return greetings;
     }
     void setDiamonds(int count) { record.user_money_change(count - record.user_money_get()); }
     int power() { return record.user_power_get().points; }
@@ -70,19 +80,16 @@ TEST(Map, ArrivalOffersFollowTheChannel)
         SCOPED_TRACE(channel);
         OnTheMap map(1, {.channel = std::string(channel)});
         EXPECT_EQ(map.greetings, Texts{"LoginAwardPanel"});
-        map.returnToMap();
         if (channel == g_ch_id_dorvel || channel == g_ch_id_pomsel)
-            EXPECT_EQ(map.dismissDialogs(), Texts{});
+            EXPECT_EQ(map.returnToBeGreeted(), Texts{});
         else
-            EXPECT_THAT(map.dismissDialogs(), an_offer);
-        map.returnToMap();
-        EXPECT_EQ(map.dismissDialogs(), Texts{});
+            EXPECT_THAT(map.returnToBeGreeted(), an_offer);
+        EXPECT_EQ(map.returnToBeGreeted(), Texts{});
     }
     OnTheMap other(1, {.channel = "other"});
     EXPECT_EQ(other.greetings,
               (Texts{"LoginAwardPanel", "LimitGiftPanel", "NewGiftPanel", "BuyPanel", "AdvertisingPanel"}));
-    other.returnToMap();
-    EXPECT_EQ(other.dismissDialogs(), (Texts{"LimitGiftPanel", "NewGiftPanel"}));
+    EXPECT_EQ(other.returnToBeGreeted(), (Texts{"LimitGiftPanel", "NewGiftPanel"}));
 }
 
 TEST(Map, ARewardWithoutANodeIsCreditedAndTheArrivalGoesOn)
