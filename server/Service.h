@@ -25,7 +25,9 @@ public:
     std::optional<std::string> picture(const std::string& name);
 
 private:
-    Json perform(const Json& fields, std::string_view address);
+    /// The reply as JSON text. A request that carries a `claim_key` is answered, whenever it comes again, with the
+    /// reply that it had first, and its work is done once: that reply is stored in the transaction of the work.
+    std::string perform(const Json& fields, std::string_view address);
 
     Path folder_;
     const Clock& clock_;
