@@ -117,9 +117,20 @@ std::optional<std::string> Service::versionFile(std::string_view ch_id) const
     return config_.update->version;
 }
 
-std::optional<std::string> Service::package() const
+std::shared_ptr<const std::string> Service::package()
 {
-    return config_.update ? loadTextFile(folder_ / Update::package_name) : std::nullopt;
+    if (!config_.update)
+        return nullptr;
+    const std::scoped_lock lock(package_mutex_);
+    if (!package_) {
+        auto bytes = loadTextFile(folder_ / Update::package_name);
+        if (!bytes) {
+            log_.error("server: cannot read %s", Update::package_name);
+            return nullptr;
+        }
+        package_ = std::make_shared<const std::string>(std::move(*bytes));
+    }
+    return package_;
 }
 
 std::optional<std::string> Service::picture(const std::string& name)
