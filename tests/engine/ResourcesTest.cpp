@@ -82,10 +82,14 @@ TEST_F(Pictures, AFileFromOutsideMustBeSmallAndWhole)
     writeImage("head", 60, 30, gray);
     folder.write("cut", loadTextFile(folder.path() / "head")->substr(0, 60));
     folder.write("page", "<html>");
+    // A GIF whose screen is 8 by 8 pixels and its frame 12000 by 12000: its header does not tell what it decodes to.
+    using namespace std::string_literals;
+    folder.write("frame", "GIF89a\x08\x00\x08\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                          "\x2c\x00\x00\x00\x00\xe0\x2e\xe0\x2e\x00\x02\x02\x44\x01\x00\x3b"s);
     auto& resources = engine.resources();
     EXPECT_EQ(resources.pictureFromFile(folder.path() / "head", 60).size, Size(60, 30));
     EXPECT_FALSE(resources.pictureFromFile(folder.path() / "head", 59));
-    for (const auto* name : {"cut", "page", "none"})
+    for (const auto* name : {"cut", "page", "none", "frame"})
         EXPECT_FALSE(resources.pictureFromFile(folder.path() / name)) << name;
 }
 
