@@ -58,6 +58,8 @@ TEST(KilledGame, HandsOverEachClaimedMailOnce)
         game.ask({{"do", "clock"}, {"add", 16}});
         game.frames(30);
         game.send({{"do", "tap"}, {"node", "mailList/getBtn"}});
+        // The game plays on, on its own, until it is killed.
+        game.send({{"do", "frames"}, {"n", 600}});
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1200));
         game.kill();
         // A claim on disk that its answer has not settled: the next start must ask for it again.
@@ -148,6 +150,7 @@ TEST_P(DailyClaimKilled, IsHandedOverOnce)
             DrivenGame game(home, {.server = ""});
             reach(game);
             game.send({{"do", "tap"}, {"node", claim.tap}});
+            game.send({{"do", "frames"}, {"n", 600}});
             std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1200));
             game.kill();
             const auto record = Json::parse(loadTextFile(home / "user_data").value_or("{}"), nullptr, false);
