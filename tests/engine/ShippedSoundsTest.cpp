@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace zizovu {
 namespace {
 
@@ -25,6 +27,30 @@ TEST(ShippedSounds, EveryFileOfTheTableDecodes)
         else
             audio.preloadEffect(file);
     }
+}
+
+TEST(ShippedSounds, MusicFadesOutOnAStopAndWhatFollowsStartsOnceItHas)
+{
+    KeptLog log;
+    const auto search_path = SearchPath::shipped();
+    AudioDevice audio(log, search_path);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.open());
+
+    audio.playMusic("audio/BGM_01.mp3", true);
+    audio.stopMusic();
+    EXPECT_EQ(audio.musicSound(), MusicSound::fading_out);
+    audio.playMusic("audio/BGM_02.mp3", true);
+    EXPECT_EQ(audio.musicSound(), MusicSound::fading_out) << "the stopped music is neither cut off nor waited for";
+
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (audio.musicSound() == MusicSound::fading_out && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio.update();
+    }
+    audio.update();
+    EXPECT_EQ(audio.musicSound(), MusicSound::playing);
+    EXPECT_EQ(audio.music(), "audio/BGM_02.mp3");
 }
 
 } // namespace
