@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -67,6 +68,8 @@ std::vector<std::int16_t> mixerOutput(double seconds, int buffer_ms, const std::
 {
     TempFolder folder;
     const auto output = folder.path() / "output.raw";
+    const char* const driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string earlier_driver = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", std::to_string(buffer_ms).c_str(), 1);
@@ -75,16 +78,20 @@ std::vector<std::int16_t> mixerOutput(double seconds, int buffer_ms, const std::
         KeptLog log;
         const auto search_path = SearchPath::shipped();
         AudioDevice audio(log, search_path);
-        if (!audio.open())
-            return {};
-        start(audio);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        std::error_code ignored;
-        while (std::filesystem::file_size(output, ignored) < wanted && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (audio.open()) {
+            start(audio);
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            std::error_code ignored;
+            while (std::filesystem::file_size(output, ignored) < wanted && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
+    if (earlier_driver.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", earlier_driver.c_str(), 1);
     const auto bytes = loadTextFile(output).value_or("");
     std::vector<std::int16_t> samples(std::min<std::size_t>(bytes.size(), wanted) / sizeof(std::int16_t));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
