@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <thread>
 
@@ -84,6 +85,11 @@ struct DailyClaim {
     /// What the record holds of it.
     int (*held)(const Json& record);
 };
+
+void PrintTo(const DailyClaim& claim, std::ostream* out)
+{
+    *out << claim.name;
+}
 
 const DailyClaim daily_claims[] = {
     // Its first day's award is 10 diamonds.
