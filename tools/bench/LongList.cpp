@@ -45,7 +45,7 @@ void measureLongRanking()
     auto& list = dynamic_cast<ListView&>(game.node("showList"));
 
     double taking = 0;
-    while (list.rows().size() <= long_ranking_rows)
+    while (list.rowCount() <= long_ranking_rows)
         taking = drawnFrame(game);
     report("the drawn frame that takes the reply and shows its rows", taking, "ms");
 

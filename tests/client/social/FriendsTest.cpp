@@ -185,7 +185,7 @@ TEST_F(Town, TheFriendListEndsAtThirtyRows)
     EXPECT_EQ(rows.back(), "30 69");
 }
 
-TEST_F(Town, ARankingOfFiftyThousandRowsIsShownWholeAndInPlace)
+TEST_F(Town, ARankingOfFiftyThousandRowsScrollsOverAllOfThemAndBuildsWhatShows)
 {
     constexpr int others = 50'000;
     auto ranking_datas = Json::array();
@@ -198,18 +198,38 @@ TEST_F(Town, ARankingOfFiftyThousandRowsIsShownWholeAndInPlace)
     game.startBlank();
     game.open("RankingPanel", 1);
     auto& list = dynamic_cast<ListView&>(game.node("showList"));
-    game.waitUntil([&] { return list.rows().size() == others + 1; }, "the rows");
+    game.waitUntil([&] { return list.rowCount() == others + 1; }, "the rows");
+    const auto built = list.rows().size();
+    EXPECT_LT(built, 20U);
 
-    const auto rows = rowsOf(game, "showList", {"rankImage", "indexLabel", "nameLabel", "scoreLabel"});
-    EXPECT_EQ(rows.front(), "50001 自己 0");
-    EXPECT_EQ(rows[1], "a_063.png 玩家50001 50001");
-    EXPECT_EQ(rows.back(), "50000 玩家2 2");
-    const auto& last = *list.rows().back();
-    ScrollView::bringIntoView(last);
+    // What a built row shows, its head among it; a row filled again has one head.
+    const auto shown = [&](std::size_t index) {
+        const auto* row = list.rowAt(index);
+        if (!row)
+            return std::string("not built");
+        Texts texts;
+        for (const auto* name : {"rankImage", "indexLabel", "nameLabel", "scoreLabel", "head"})
+            if (const auto* part = row->tryFind(name); part && part->isShown())
+                texts.emplace_back(part->shownText().empty() ? part->shownPicture() : part->shownText());
+        texts.push_back(std::to_string(row->find("userIcon").children().size()));
+        return fmt::format("{}", fmt::join(texts, " "));
+    };
+    EXPECT_EQ(shown(0), "50001 自己 0 head_icon_01.png 1");
+    EXPECT_EQ(shown(1), "a_063.png 玩家50001 50001 head_icon_06.png 1");
+    EXPECT_EQ(shown(4), "4 玩家49998 49998 head_icon_03.png 1");
+
+    // The medals' rows come back as others, and the first rows again as they were.
+    list.scrollToEnd();
     game.seconds(0.1);
+    const auto& last = *list.rowAt(others);
+    EXPECT_EQ(shown(others), "50000 玩家2 2 head_icon_02.png 1");
     EXPECT_TRUE(rectContainsPoint(game.box(last).centre(), game.box(list)));
-    // The rows stand side by side, and the list runs to hundreds of thousands of points.
-    EXPECT_GE(game.box(last).origin.x, game.box(*list.rows()[others - 1]).right() - 1);
+    EXPECT_GE(game.box(last).origin.x, game.box(*list.rowAt(others - 1)).right() - 1);
+    EXPECT_EQ(shown(others - 2), "49998 玩家4 4 head_icon_04.png 1");
+    EXPECT_EQ(shown(1), "not built");
+    list.scrollToStart();
+    EXPECT_EQ(shown(1), "a_063.png 玩家50001 50001 head_icon_06.png 1");
+    EXPECT_EQ(list.rows().size(), built);
 }
 
 TEST_F(Town, AGuestIsToldWhatNeedsAServer)
