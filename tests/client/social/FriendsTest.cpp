@@ -160,15 +160,32 @@ TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
 
 TEST(RankingOrder, GoesByScoreThenMedalsAndKeepsTheOwnRankOnTop)
 {
-    std::vector<RankingRow> rows{{.user_id = 1, .score = 5},
-                                 {.user_id = 2, .score = 9, .medal = 1},
-                                 {.user_id = 3, .score = 7},
-                                 {.user_id = 4, .score = 9, .medal = 2}};
-    ASSERT_TRUE(self_top_sort(rows, 3));
-    Texts order;
-    for (const auto& row : rows)
-        order.push_back(fmt::format("{}#{}", row.user_id, row.index.value_or(0)));
-    EXPECT_EQ(order, (Texts{"3#3", "4#1", "2#2", "1#4"}));
+    // Rows as "id:score" or "id:score:medal"; the own row is 3. The later cases have the others in order already,
+    // as a cached list has them, so that only the own row moves.
+    for (const auto& [given, ranked] : std::vector<std::pair<Texts, Texts>>{
+             {{"1:5", "2:9:1", "3:7", "4:9:2"}, {"3#3", "4#1", "2#2", "1#4"}},
+             {{"4:9", "2:8", "1:5", "3:7"}, {"3#3", "4#1", "2#2", "1#4"}},
+             {{"4:9", "3:1", "2:8", "1:5"}, {"3#4", "4#1", "2#2", "1#3"}},
+             {{"3:10", "4:9", "2:8", "1:5"}, {"3#1", "4#2", "2#3", "1#4"}},
+             {{"4:9", "2:8", "3:9", "1:5"}, {"3#2", "4#1", "2#3", "1#4"}},
+             {{"4:9", "2:0", "1:0", "3:0"}, {"3#4", "4#1", "2#2", "1#3"}},
+             {{"4:9", "2:8", "3:20", "1:9"}, {"3#1", "4#2", "1#3", "2#4"}},
+             {{"1:5", "2:9"}, {"2#1", "1#2"}},
+         }) {
+        std::vector<RankingRow> rows;
+        for (const auto& row : given) {
+            int user_id = 0;
+            int score = 0;
+            int medal = 0;
+            std::sscanf(row.c_str(), "%d:%d:%d", &user_id, &score, &medal);
+            rows.push_back({.user_id = user_id, .score = score, .medal = medal});
+        }
+        ASSERT_TRUE(self_top_sort(rows, 3));
+        Texts order;
+        for (const auto& row : rows)
+            order.push_back(fmt::format("{}#{}", row.user_id, row.index.value_or(0)));
+        EXPECT_EQ(order, ranked) << fmt::format("{}", fmt::join(given, " "));
+    }
 }
 
 TEST_F(Town, TheFriendListEndsAtThirtyRows)
