@@ -189,7 +189,7 @@ void CurlHttp::Worker::wait()
 void CurlHttp::Worker::work(const std::stop_token& stop)
 {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;

@@ -126,8 +126,10 @@ TEST(CurlHttp, DigestsRunBesideTheLoopAndHoldBackTheRepliesThatCameAfter)
 
     CurlHttp http;
     std::vector<std::string> delivered;
+    std::atomic<bool> digesting = false;
     HttpRequest slow{.url = large.address()};
     slow.digest = [&](HttpResponse& response) {
+        digesting = true;
         while (!go_on)
             std::this_thread::sleep_for(1ms);
         digested_on = std::this_thread::get_id();
@@ -135,9 +137,15 @@ TEST(CurlHttp, DigestsRunBesideTheLoopAndHoldBackTheRepliesThatCameAfter)
         response.digested = std::make_shared<Left>(&freed);
     };
     http.send(std::move(slow), [&](const HttpResponse& response) { delivered.push_back(response.body); });
-    http.send({.url = small.address()}, [&](const HttpResponse& response) { delivered.push_back(response.body); });
-    for (const auto until = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(1ms))
+    for (; !digesting; std::this_thread::sleep_for(1ms))
+        http.poll();
+    // The second reply comes whole while the first is being digested, and waits for it.
+    int received = 0;
+    http.send({.url = small.address(), .on_progress = [&](int percent) { received = percent; }},
+              [&](const HttpResponse& response) { delivered.push_back(response.body); });
+    for (; received < 100; std::this_thread::sleep_for(1ms))
+        http.poll();
+    for (int poll = 0; poll < 50; ++poll, std::this_thread::sleep_for(1ms))
         http.poll();
     EXPECT_THAT(delivered, ElementsAre());
     EXPECT_EQ(http.inFlight(), 2);
