@@ -3,6 +3,7 @@
 #include "engine/widgets/ListView.h"
 #include "server/Database.h"
 #include "tests/support/LevelPlayer.h"
+#include "tests/support/ListRows.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,11 +53,11 @@ protected:
     Texts ranking(const std::string& layer)
     {
         Texts lines;
-        for (const auto& row : node(layer).find<ListView>("listView").rows()) {
-            const auto label = [&](const char* name) { return row->find<Label>(name).text(); };
+        visitRows(node(layer).find<ListView>("listView"), [&](const Node& row) {
+            const auto label = [&](const char* name) { return row.find<Label>(name).text(); };
             lines.push_back(fmt::format("{} {} {} {} {}", label("indexLabel"), label("nameLabel"), label("scoreLabel"),
                                         label("medalLabel"), label("countLabel")));
-        }
+        });
         return lines;
     }
 
