@@ -150,6 +150,14 @@ TEST_F(ContestGameTest, TheOwnRowLeadsTheListWithItsTrueRank)
     EXPECT_EQ(ranking("friendLayer"), (Texts{"2 自己 0 0 0", "1 对手4 996 4 2"}));
 }
 
+TEST_F(ContestGameTest, ThePlayersCountedIncludeThePlayerWhoIsListedBeforePlaying)
+{
+    addRival(2, 70, 1);
+    enter();
+    EXPECT_EQ(ranking("worldLayer"), (Texts{"2 自己 0 0 0", "1 对手2 70 1 2"}));
+    EXPECT_EQ(text("joinLabel"), "2");
+}
+
 TEST_F(ContestGameTest, AFailedRankingIsAskedForAgainOnTheNextVisit)
 {
     addRival(2, 70, 1);
