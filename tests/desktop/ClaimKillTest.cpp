@@ -22,6 +22,17 @@ int mailsOnServer(const Path& home, std::int64_t user_id)
     return database.row("SELECT COUNT(*) AS count FROM messages WHERE user_id = ?", {user_id}).at("count");
 }
 
+/// Taps the node and kills the game at some moment in the next 1.2 s, as it plays on. True when the record on disk
+/// holds a claim that its answer has not settled, which the next start must ask for again.
+bool tapAndKill(DrivenGame& game, const Path& home, const char* node, std::mt19937& random)
+{
+    game.send({{"do", "tap"}, {"node", node}});
+    game.send({{"do", "frames"}, {"n", 600}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1200));
+    game.kill();
+    return Json::parse(loadTextFile(home / "user_data").value_or("{}"), nullptr, false).contains("claims");
+}
+
 /// Mail claimed on a slow disk, with the game killed at any moment after the tap and started again: whatever the
 /// moment, each mail that the server has given up is in the record once, and each that it still holds is not.
 TEST(KilledGame, HandsOverEachClaimedMailOnce)
@@ -58,15 +69,7 @@ TEST(KilledGame, HandsOverEachClaimedMailOnce)
         game.ask({{"do", "tap"}, {"node", "tag_03"}});
         game.ask({{"do", "clock"}, {"add", 16}});
         game.frames(30);
-        game.send({{"do", "tap"}, {"node", "mailList/getBtn"}});
-        // The game plays on, on its own, until it is killed.
-        game.send({{"do", "frames"}, {"n", 600}});
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1200));
-        game.kill();
-        // A claim on disk that its answer has not settled: the next start must ask for it again.
-        const auto record = Json::parse(loadTextFile(home / "user_data").value_or("{}"), nullptr, false);
-        if (record.contains("claims"))
-            ++settled_by_restart;
+        settled_by_restart += tapAndKill(game, home, "mailList/getBtn", random);
     }
     // Else the test proves nothing.
     EXPECT_GT(settled_by_restart, 0);
@@ -155,13 +158,7 @@ TEST_P(DailyClaimKilled, IsHandedOverOnce)
             }
             DrivenGame game(home, {.server = ""});
             reach(game);
-            game.send({{"do", "tap"}, {"node", claim.tap}});
-            game.send({{"do", "frames"}, {"n", 600}});
-            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1200));
-            game.kill();
-            const auto record = Json::parse(loadTextFile(home / "user_data").value_or("{}"), nullptr, false);
-            if (record.contains("claims"))
-                ++settled_by_restart;
+            settled_by_restart += tapAndKill(game, home, claim.tap, random);
         }
         // Else the test proves nothing.
         EXPECT_GT(granted, 0);
