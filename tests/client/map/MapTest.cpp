@@ -255,6 +255,19 @@ TEST(Map, AWideWindowShowsTheMapFromEdgeToEdgeAndItsNodesTakeTheirTaps)
     EXPECT_EQ(map.text("levelPanel/titleLabel"), "第3关");
 }
 
+TEST(Map, TheBottomButtonsWobbleWithinTheScreenOfASmallPhone)
+{
+    OnTheMap map(1, {.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
+    const float bottom = fullScreen(map.game().engine).origin.y;
+    float lowest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < stepsFor(2.5); ++frame) {
+        map.frames(1);
+        for (const auto* caption : {"petButton/caption", "shopButton/caption"})
+            lowest = std::min(lowest, map.box(map.node(caption)).origin.y);
+    }
+    EXPECT_GE(lowest, bottom);
+}
+
 TEST(Map, AfterALossSomeChannelsPutOneOfferOverTheLevelsDialog)
 {
     for (const auto& [channel, offers] : {std::pair(g_ch_id_vornvasp, 1U), {g_ch_id_yqgame, 0U}}) {
