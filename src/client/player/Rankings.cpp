@@ -53,12 +53,9 @@ const RankingList* Rankings::cached(RankingScope scope, const RankingKey& key) c
 
 void Rankings::fetch(RankingScope scope, RankingKey key, const Json& request, std::string tag, OnList on_list)
 {
-    const auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int result,
-                                                                                            const Json& reply) {
-        const auto list = readRankingList(reply);
-        if (result > 0)
-            lists_[{scope, key}] = list;
-        on_list(list);
+    // A failed reply is kept too, as an empty list, so that a run asks the server at most once for each list.
+    const auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int, const Json& reply) {
+        on_list(lists_[{scope, key}] = readRankingList(reply));
     };
     player_.link.httpPost(request, on_reply, std::move(tag));
 }

@@ -131,7 +131,7 @@ TEST_F(Friendship, AMailIsGrantedWhenTheServerAgreesEvenIfTheDialogHasGone)
     EXPECT_TRUE(ann.shows("newsLabel"));
 }
 
-TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
+TEST_F(Friendship, ARankingIsFetchedOnceEvenWhenItFailedUnlessItWasLeftEarly)
 {
     const auto visit = [&](int level_id, double seconds) {
         ann.open("RankingPanel", level_id);
@@ -154,8 +154,8 @@ TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
 
     stopServer();
     EXPECT_EQ(visit(3, 1), Texts{"a_063.png 自己 0"});
-    visit(3, 1);
-    EXPECT_EQ(sent(ann, "getWorldRanking"), 3);
+    EXPECT_EQ(visit(3, 1), Texts{"a_063.png 自己 0"});
+    EXPECT_EQ(sent(ann, "getWorldRanking"), 2);
 }
 
 TEST(RankingOrder, GoesByScoreThenMedalsAndKeepsTheOwnRankOnTop)
