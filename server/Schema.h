@@ -73,6 +73,11 @@ CREATE TABLE IF NOT EXISTS orders (
 -- Billing may give no order id; such orders are told apart by their time.
 CREATE UNIQUE INDEX IF NOT EXISTS orders_once ON orders (user_id, order_id, iif(order_id = '', begin_time, 0));
 
+-- The first reply to each claim that a client may send again, by the key that it made for the claim. A user_id of 0
+-- is a request that names no player.
+CREATE TABLE IF NOT EXISTS claims (
+    user_id INTEGER, claim_key TEXT, reply TEXT NOT NULL, PRIMARY KEY (user_id, claim_key)) WITHOUT ROWID;
+
 CREATE TABLE IF NOT EXISTS pay_codes (
     user_id INTEGER NOT NULL REFERENCES users, time INTEGER NOT NULL,
     code TEXT, pay_code TEXT, order_id TEXT, version TEXT);

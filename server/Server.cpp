@@ -12,9 +12,10 @@ namespace {
 /// Room for a photo in Base64.
 constexpr std::size_t largest_body = 2 << 20;
 
+constexpr int not_found = 404;
+
 void send(httplib::Response& response, const std::optional<std::string>& bytes)
 {
-    constexpr int not_found = 404;
     if (bytes)
         response.set_content(*bytes, "application/octet-stream");
     else
@@ -52,8 +53,12 @@ void addRoutes(HttpListener& http, Service& service)
     http.Get("/+version", [&](const HttpRequest& request, Response& response) {
         send(response, service.versionFile(request.get_param_value("ch_id")));
     });
-    http.Get(fmt::format("/+{}", Update::package_name),
-             [&](const HttpRequest&, Response& response) { send(response, service.package()); });
+    http.Get(fmt::format("/+{}", Update::package_name), [&](const HttpRequest&, Response& response) {
+        if (const auto package = service.package())
+            http.share(response, package, "application/octet-stream");
+        else
+            response.status = not_found;
+    });
     http.Get(R"(/+(\w{1,48}\.icon))", [&](const HttpRequest& request, Response& response) {
         send(response, service.picture(request.matches[1]));
     });

@@ -5,6 +5,7 @@
 #include "server/Database.h"
 #include "server/EggTables.h"
 
+#include <memory>
 #include <mutex>
 
 namespace zizovu::server {
@@ -21,11 +22,14 @@ public:
     std::string answer(std::string_view body, std::string_view address);
 
     std::optional<std::string> versionFile(std::string_view ch_id) const;
-    std::optional<std::string> package() const;
+    /// Null when none is on offer. It is read when first asked for, once, and shared by every download.
+    std::shared_ptr<const std::string> package();
     std::optional<std::string> picture(const std::string& name);
 
 private:
-    Json perform(const Json& fields, std::string_view address);
+    /// The reply as JSON text. A request that carries a `claim_key` is answered, whenever it comes again, with the
+    /// reply that it had first, and its work is done once: that reply is stored in the transaction of the work.
+    std::string perform(const Json& fields, std::string_view address);
 
     Path folder_;
     const Clock& clock_;
@@ -33,6 +37,9 @@ private:
     const Config config_;
     const EggTables egg_tables_;
     std::string key_;
+
+    std::mutex package_mutex_; ///< Guards the member below, apart from the others, so that no operation waits for it.
+    std::shared_ptr<const std::string> package_;
 
     std::mutex mutex_; ///< Guards the members below.
     Database database_;

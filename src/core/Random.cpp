@@ -1,6 +1,9 @@
 #include "core/Random.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <random>
 #include <string>
 
 namespace zizovu {
@@ -44,6 +47,12 @@ std::uint64_t seedFromTime(Time time)
 {
     const auto digits = std::to_string(time);
     return std::stoull(std::string(digits.rbegin(), digits.rend()).substr(0, 6));
+}
+
+std::string uniqueKey()
+{
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}", entropy(), entropy());
 }
 
 } // namespace zizovu

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace zizovu {
 
@@ -38,6 +39,9 @@ public:
 private:
     std::uint64_t state_;
 };
+
+/// Sixteen hex digits from the system's entropy, unlike any other key that this or another device makes.
+std::string uniqueKey();
 
 /// The time's last six digits in reverse, so that starts a second apart are far apart.
 std::uint64_t seedFromTime(Time time);

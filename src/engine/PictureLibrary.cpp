@@ -65,21 +65,22 @@ std::shared_ptr<Texture> PictureLibrary::sheet(std::string_view name)
 {
     indexOnce();
     const auto stem = Path(name).stem();
-    const auto found = std::ranges::find(sheets_, stem, [](const Sheet& sheet) { return sheet.image.stem(); });
-    if (found == sheets_.end())
-        return nullptr;
     std::vector<std::string> passed_over;
-    auto sheet = texture(found->image, found->folder, passed_over);
-    // Its pictures will come from the next sheet that holds them.
+    std::shared_ptr<Texture> found;
+    // Not waiting for an update's to be decoded: its pictures will come from the next sheet that holds them if need be.
+    for (const auto& sheet : sheets_)
+        if (sheet.image.stem() == stem && (found = texture(sheet.image, sheet.folder, passed_over)))
+            break;
     for (const auto& line : passed_over)
-        log_.error("%s%s", line, shipped_serves);
-    return sheet;
+        log_.error("%s%s", line, found ? shipped_serves : "");
+    return found;
 }
 
 void PictureLibrary::purgeUnused()
 {
     found_.clear();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::erase_if(on_trial_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 std::string PictureLibrary::report() const
@@ -168,7 +169,7 @@ Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry, s
 {
     const auto& sheet_file = sheets_[entry.sheet];
     const auto sheet = texture(sheet_file.image, sheet_file.folder, passed_over);
-    if (!sheet)
+    if (!sheet || refusedOnTrial(sheet_file.image, passed_over))
         return {};
     const auto fromBottom = [&](const Rect& from_top) {
         return Rect{{from_top.origin.x, sheet->size().height - from_top.top()}, from_top.size};
@@ -189,7 +190,7 @@ Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t from,
         std::error_code absent;
         if (!std::filesystem::is_regular_file(file, absent))
             continue;
-        if (const auto whole = texture(file, folder, passed_over))
+        if (const auto whole = texture(file, folder, passed_over); whole && !refusedOnTrial(file, passed_over))
             return {name, whole, {{}, whole->size()}, whole->size()};
     }
     return {};
@@ -204,24 +205,40 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
         return nullptr;
     const auto size = imageSize(file);
     const bool from_update = search_path_.isUpdate(folder);
-    if (!size) {
+    const auto refuse = [&](const std::string& why) -> std::shared_ptr<Texture> {
         refused_.insert(file);
         if (from_update)
-            passed_over.push_back(file.string() + " from the update: it is no picture");
+            passed_over.push_back(file.string() + " from the update: " + why);
         else
-            log_.error("%s is no picture", file.string());
+            log_.error("%s: %s", file.string(), why);
         return nullptr;
-    }
-    if (!from_update)
-        return textures_[file] = std::make_shared<Texture>(*size, decoder_.request(file));
+    };
+    if (!size)
+        return refuse("it is no picture");
+    // Refused before its pixels are: a file of a few hundred kilobytes may stand for gigabytes of them.
+    if (from_update && std::max(size->width, size->height) > largest_update_side)
+        return refuse(fmt::format("it is {} by {} pixels, over the {} a side of the largest sheet", size->width,
+                                  size->height, largest_update_side));
+    auto decoding = decoder_.request(file);
     // Only a whole decoding tells whether an update's picture can serve; it is then not decoded again when drawn.
-    auto image = decodeImage(file);
-    if (!image) {
-        refused_.insert(file);
-        passed_over.push_back(file.string() + " from the update: it cannot be decoded");
-        return nullptr;
-    }
-    return textures_[file] = std::make_shared<Texture>(*size, withMipmaps(std::move(*image)));
+    if (from_update)
+        on_trial_.insert_or_assign(file, decoding);
+    return textures_[file] = std::make_shared<Texture>(*size, std::move(decoding));
+}
+
+bool PictureLibrary::refusedOnTrial(const Path& file, std::vector<std::string>& passed_over)
+{
+    const auto trial = on_trial_.find(file);
+    if (trial == on_trial_.end())
+        return false;
+    const auto decoding = trial->second.lock();
+    on_trial_.erase(trial);
+    if (!decoding || decoding->wait())
+        return false;
+    textures_.erase(file);
+    refused_.insert(file);
+    passed_over.push_back(file.string() + " from the update: it cannot be decoded");
+    return true;
 }
 
 } // namespace zizovu

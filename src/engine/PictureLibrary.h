@@ -12,6 +12,10 @@
 
 namespace zizovu {
 
+/// The longest side of a picture from an update: the bake makes no shipped sheet longer, and since drivers give their
+/// limits in powers of two, one that takes the longest shipped sheet (a map, 3154 texels) takes this too.
+constexpr int largest_update_side = 4096;
+
 /// Knows which sheet or loose file holds each picture, and shares their textures.
 class PictureLibrary {
 public:
@@ -46,7 +50,10 @@ private:
     /// From the first file of that name in the folders [from, to) that is a picture.
     Picture fromLooseFile(const std::string& name, std::size_t from, std::size_t to,
                           std::vector<std::string>& passed_over);
+    /// On its way from the decoder. An update's file is on trial until its decoding has ended.
     std::shared_ptr<Texture> texture(const Path& file, std::size_t folder, std::vector<std::string>& passed_over);
+    /// Waits for the decoding of a file on trial: one that cannot be decoded is refused.
+    bool refusedOnTrial(const Path& file, std::vector<std::string>& passed_over);
 
     const Log& log_;
     const SearchPath& search_path_;
@@ -55,7 +62,10 @@ private:
     std::unordered_map<std::string, std::vector<Entry>> index_; ///< By name without its ending, in folder order.
     std::unordered_map<std::string, Picture> found_;
     std::map<Path, std::shared_ptr<Texture>> textures_;
-    std::set<Path> refused_; ///< Files that are no picture, or an update's that cannot be decoded.
+    std::set<Path> refused_; ///< Files that are no picture, or an update's that cannot be decoded or are too large.
+    /// An update's files that have yet to be seen whole, by their decodings, which their textures hold. Once a texture
+    /// has taken its pixels to the driver, they were whole.
+    std::map<Path, std::weak_ptr<Decoding>> on_trial_;
     Decoder decoder_;
 };
 

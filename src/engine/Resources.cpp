@@ -82,7 +82,8 @@ std::shared_ptr<const Font> Resources::bitmapFont(const TextStyle& style)
     return grid ? std::make_shared<BitmapFont>(grid, style.glyph_size, style.first_glyph) : nullptr;
 }
 
-std::shared_ptr<const void> Resources::parsedAs(std::type_index type, std::string_view file, const Parser& parse)
+std::shared_ptr<const void> Resources::parsedAs(std::type_index type, std::string_view file, const Parser& parse,
+                                                const Comparer& unlike)
 {
     const std::pair key{type, std::string(file)};
     if (const auto known = parsed_.find(key); known != parsed_.end())
@@ -96,7 +97,11 @@ std::shared_ptr<const void> Resources::parsedAs(std::type_index type, std::strin
                 return error;
             if (auto lack = lacksShippedNames(file, path, source))
                 return lack;
-            result = parse(source);
+            auto candidate = parse(source);
+            if (const auto shipped = unlike ? parsedShipped(file, path, parse) : nullptr)
+                if (auto difference = unlike(candidate.get(), shipped.get()))
+                    return difference;
+            result = std::move(candidate);
             return std::nullopt;
         } catch (const std::exception& exception) {
             return exception.what();
@@ -118,6 +123,20 @@ std::optional<std::string> Resources::lacksShippedNames(std::string_view file, c
     if (lacking.empty())
         return std::nullopt;
     return fmt::format("it lacks {} of the shipped one", fmt::join(lacking, ", "));
+}
+
+std::shared_ptr<const void> Resources::parsedShipped(std::string_view file, const Path& path, const Parser& parse) const
+{
+    const auto shipped = search_path_.findShipped(file);
+    if (!shipped || *shipped == path)
+        return nullptr;
+    try {
+        const auto source = json::parse(loadTextFile(*shipped).value_or(""));
+        return source.is_null() ? nullptr : parse(source);
+    } catch (const std::exception&) {
+        // The shipped file's own faults are told when it is asked to serve.
+        return nullptr;
+    }
 }
 
 void Resources::purgeUnused()

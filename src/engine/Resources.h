@@ -51,6 +51,17 @@ public:
         return std::static_pointer_cast<const T>(
             parsedAs(typeid(T), file, [&](const Json& json) { return std::make_shared<const T>(parse(json)); }));
     }
+    /// As above, and a file from an update gives way as well when `unlike` (the update's, the shipped) says how the
+    /// two differ.
+    template <class T, class Parse, class Unlike>
+    std::shared_ptr<const T> parsed(std::string_view file, Parse parse, Unlike unlike)
+    {
+        return std::static_pointer_cast<const T>(parsedAs(
+            typeid(T), file, [&](const Json& json) { return std::make_shared<const T>(parse(json)); },
+            [&](const void* update, const void* shipped) {
+                return unlike(*static_cast<const T*>(update), *static_cast<const T*>(shipped));
+            }));
+    }
 
     /// Lets go of the textures and parsed files that nothing uses.
     void purgeUnused();
@@ -61,11 +72,15 @@ public:
 
 private:
     using Parser = std::function<std::shared_ptr<const void>(const Json&)>;
+    using Comparer = std::function<std::optional<std::string>(const void* update, const void* shipped)>;
 
-    std::shared_ptr<const void> parsedAs(std::type_index type, std::string_view file, const Parser& parse);
+    std::shared_ptr<const void> parsedAs(std::type_index type, std::string_view file, const Parser& parse,
+                                         const Comparer& unlike = {});
     /// A layout or file of looks from an update must hold every name that the shipped one of that name holds, and as
     /// often, since the code looks its nodes, timelines and looks up by name. Says which it lacks, if any.
     std::optional<std::string> lacksShippedNames(std::string_view file, const Path& path, const Json& source) const;
+    /// Null when the file is the shipped one, or there is no shipped one that parses.
+    std::shared_ptr<const void> parsedShipped(std::string_view file, const Path& path, const Parser& parse) const;
     std::shared_ptr<const Font> bitmapFont(const TextStyle& style);
 
     const Log& log_;

@@ -116,9 +116,8 @@ private:
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.connect_timeout.count()));
-        // However long a download may take, one that has stalled ends like any other request.
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(HttpRequest::usual_timeout.count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request_.slowest_speed));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.slowest_for.count()));
         if (isLoopback(request_.url))
             set(CURLOPT_PROXY, "");
         if (request_.body) {

@@ -47,7 +47,8 @@ void FileStore::keepDamaged(std::string_view name)
     writer_.flush();
     const auto file = folder_ / name;
     std::error_code error;
-    if (!fs::exists(file, error) || fs::is_empty(file, error))
+    // An empty file is no loss, but a folder of that name, empty or not, would fail every write of the file.
+    if (!fs::exists(file, error) || (!fs::is_directory(file, error) && fs::is_empty(file, error)))
         return;
     auto kept = file.string() + ".damaged";
     for (int number = 2; fs::exists(kept, error); ++number)

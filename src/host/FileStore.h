@@ -11,7 +11,7 @@ public:
     /// Makes the folder. Throws std::runtime_error, with one line for the player, when it cannot be written.
     FileStore(const Log& log, Path folder);
 
-    /// Queues the write; one that fails is logged at a later `poll` and leaves the earlier text.
+    /// Queues the write. One that fails is logged at a later `poll`, and tried again until it lands.
     void saveFileData(std::string_view name, std::string_view text);
     /// What was last saved, even while it is still on its way to the disk. Empty when nothing was saved, or when it
     /// cannot be read.
@@ -21,10 +21,15 @@ public:
     void run(std::function<void()> work, std::function<void()> then) { writer_.run(std::move(work), std::move(then)); }
     /// Delivers what the writer has finished. Called once a step.
     void poll() { writer_.poll(); }
-    /// Waits for every write asked for so far. Never within a step.
-    void flush() { writer_.flush(); }
+    /// Runs `then` inside a later `poll`, once every write asked for so far is on disk.
+    void afterWrites(std::function<void()> then) { writer_.run({}, std::move(then)); }
+    /// Waits for every write asked for so far; false when one fails. Never within a step.
+    bool flush() { return writer_.flush(); }
+    /// Why writes do not land; none while they do.
+    std::optional<std::error_code> failing() const { return writer_.failing(); }
 
-    /// Moves a file that made no sense out of the next write's way, to "<name>.damaged", "<name>.damaged.2" and so on.
+    /// Moves a file that made no sense, or a folder that stands in its place, out of the next write's way, to
+    /// "<name>.damaged", "<name>.damaged.2" and so on.
     void keepDamaged(std::string_view name);
 
     /// The id that this installation logs in with, made at the first call. Whoever knows it owns the account.

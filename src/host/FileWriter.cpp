@@ -24,7 +24,7 @@ void FileWriter::write(Path file, std::string bytes)
 
 void FileWriter::run(std::function<void()> work, std::function<void()> then)
 {
-    add({.work = std::move(work), .then = std::move(then)}, false);
+    add({.work = work ? std::move(work) : [] {}, .then = std::move(then)}, false);
 }
 
 void FileWriter::add(Job job, bool may_replace)
@@ -50,25 +50,36 @@ std::optional<std::string> FileWriter::pending(const Path& file) const
     return std::nullopt;
 }
 
-void FileWriter::flush()
+bool FileWriter::flush()
 {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !current_; });
+    idle_.wait(lock, [this] { return (queue_.empty() && !current_) || failing_; });
+    return !failing_;
 }
 
 void FileWriter::poll()
 {
     std::vector<std::function<void()>> finished;
     std::vector<std::string> failures;
+    std::vector<std::string> notes;
     {
         const std::scoped_lock lock(mutex_);
         finished.swap(finished_);
         failures.swap(failures_);
+        notes.swap(notes_);
     }
     for (const auto& failure : failures)
         log_.error("%s", failure);
+    for (const auto& note : notes)
+        log_.cclog("%s", note);
     for (const auto& then : finished)
         then();
+}
+
+std::optional<std::error_code> FileWriter::failing() const
+{
+    const std::scoped_lock lock(mutex_);
+    return failing_;
 }
 
 void FileWriter::serve()
@@ -80,11 +91,10 @@ void FileWriter::serve()
             return;
         current_ = std::move(queue_.front());
         queue_.pop_front();
-        lock.unlock();
-        auto failure = perform(*current_);
-        lock.lock();
-        if (failure)
-            failures_.push_back(std::move(*failure));
+        if (!performCurrent(lock)) {
+            abandon(lock);
+            return;
+        }
         if (current_->then)
             finished_.push_back(std::move(current_->then));
         current_.reset();
@@ -92,15 +102,48 @@ void FileWriter::serve()
     }
 }
 
-std::optional<std::string> FileWriter::perform(const Job& job)
+bool FileWriter::performCurrent(std::unique_lock<std::mutex>& lock)
+{
+    while (true) {
+        lock.unlock();
+        const auto error = perform(*current_);
+        lock.lock();
+        if (!error) {
+            if (std::exchange(failing_, std::nullopt))
+                notes_.push_back(fmt::format("{} is written at last", current_->file->string()));
+            return true;
+        }
+        if (!failing_)
+            failures_.push_back(fmt::format("cannot write {}: {}; it is tried again, and the files behind it wait",
+                                            current_->file->string(), error.message()));
+        failing_ = error;
+        idle_.notify_all();
+        if (stopping_)
+            return false;
+        wake_.wait_for(lock, retry_interval, [this] { return stopping_; });
+    }
+}
+
+void FileWriter::abandon(std::unique_lock<std::mutex>& lock)
+{
+    // Writing the jobs behind a failed one could put a file on disk ahead of one that it depends on.
+    failures_.push_back(fmt::format("{} is not written at exit", current_->file->string()));
+    for (const auto& job : queue_)
+        if (job.file)
+            failures_.push_back(fmt::format("{} is not written at exit", job.file->string()));
+    queue_.clear();
+    current_.reset();
+    lock.unlock();
+    idle_.notify_all();
+}
+
+std::error_code FileWriter::perform(const Job& job)
 {
     if (job.work) {
         job.work();
-        return std::nullopt;
+        return {};
     }
-    if (const auto error = writeFileWhole(*job.file, *job.bytes))
-        return fmt::format("cannot write {}: {}", job.file->string(), error.message());
-    return std::nullopt;
+    return writeFileWhole(*job.file, *job.bytes);
 }
 
 } // namespace zizovu

@@ -18,6 +18,10 @@ struct HttpRequest {
     std::size_t max_bytes = 4 << 20;
     std::chrono::milliseconds timeout = usual_timeout;
     std::chrono::milliseconds connect_timeout = usual_timeout;
+    /// Fails when fewer bytes than this a second arrive over `slowest_for`: however long a download may take, one that
+    /// stalls or trickles ends as a failed one does.
+    std::size_t slowest_speed = 256;
+    std::chrono::seconds slowest_for{20};
     /// Told the percent received whenever it has changed, if the server announced a length.
     std::function<void(int percent)> on_progress;
 };

@@ -103,7 +103,7 @@ UpgradeFolder::UpgradeFolder(Path folder)
     recover();
 }
 
-void UpgradeFolder::install(std::string_view package)
+void UpgradeFolder::install(std::string_view package) const
 {
     try {
         fs::copy(live_, staged_, fs::copy_options::recursive);
@@ -116,7 +116,7 @@ void UpgradeFolder::install(std::string_view package)
     recover();
 }
 
-void UpgradeFolder::recover()
+void UpgradeFolder::recover() const
 {
     std::error_code error;
     if (!fs::exists(live_, error))

@@ -16,10 +16,10 @@ public:
 
     /// Lays a zip's files over the installed ones. Throws std::runtime_error with the reason, and then nothing changed.
     /// The game may go on reading the folder meanwhile: it sees the old version or the new one whole.
-    void install(std::string_view package);
+    void install(std::string_view package) const;
 
 private:
-    void recover();
+    void recover() const;
 
     Path live_;
     Path staged_;

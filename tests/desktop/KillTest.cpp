@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "core/Json.h"
+#include "tests/support/DrivenGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -21,113 +22,6 @@ namespace {
 
 constexpr int homes = 5;
 constexpr int rounds_per_home = 10;
-/// The first diamond pack holds 60 diamonds and no more.
-constexpr int pack_diamonds = 60;
-
-/// `drive` on a disk whose every flush takes 0.4 s, spoken to through its standard input and output.
-class DrivenGame {
-public:
-    explicit DrivenGame(const Path& home)
-    {
-        const auto drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
-        std::vector<std::string> arguments{drive.string(), "--home",    home.string(), "--server",
-                                           "none",         "--channel", "vorn"};
-        std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                             "ZIZOVU_SYNC_SECONDS=0.4", std::string("LD_PRELOAD=") + SLOW_SYNC_LIBRARY};
-        for (char** variable = environ; *variable; ++variable)
-            if (!std::string_view(*variable).starts_with("SDL_") && !std::string_view(*variable).starts_with("LD_") &&
-                !std::string_view(*variable).starts_with("ASAN_"))
-                environment.emplace_back(*variable);
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer's runtime wants to come first, before any preloaded library; it works just as well second.
-        environment.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
-#endif
-        const auto pointers = [](std::vector<std::string>& texts) {
-            std::vector<char*> list;
-            for (auto& text : texts)
-                list.push_back(text.data());
-            list.push_back(nullptr);
-            return list;
-        };
-        auto argv = pointers(arguments);
-        auto envp = pointers(environment);
-        const auto log = (home.parent_path() / (home.filename().string() + ".log")).string();
-
-        int input[2];
-        int output[2];
-        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
-            throw std::runtime_error("no pipe");
-        // Between fork and exec only what is safe in a child of a program with threads.
-        id_ = ::fork();
-        if (id_ == 0) {
-            const int log_file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            ::dup2(input[0], 0);
-            ::dup2(output[1], 1);
-            ::dup2(log_file, 2);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
-        }
-        ::close(input[0]);
-        ::close(output[1]);
-        to_ = input[1];
-        from_ = ::fdopen(output[0], "r");
-    }
-    DrivenGame(const DrivenGame&) = delete;
-    DrivenGame& operator=(const DrivenGame&) = delete;
-    ~DrivenGame()
-    {
-        kill();
-        if (from_)
-            std::fclose(from_);
-    }
-
-    void send(const Json& command)
-    {
-        const auto line = command.dump() + "\n";
-        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            throw std::runtime_error("drive has gone");
-    }
-    Json ask(const Json& command)
-    {
-        send(command);
-        char* line = nullptr;
-        std::size_t size = 0;
-        const bool read = ::getline(&line, &size, from_) > 0;
-        const auto answer = read ? Json::parse(line, nullptr, false) : Json();
-        std::free(line);
-        if (!answer.is_object() || answer.value("ok", false) != true)
-            throw std::runtime_error(fmt::format("drive answered {} to {}", answer.dump(), command.dump()));
-        return answer;
-    }
-
-    /// As the player's phone may at any moment.
-    void kill()
-    {
-        if (id_ <= 0)
-            return;
-        ::kill(id_, SIGKILL);
-        ::waitpid(std::exchange(id_, 0), nullptr, 0);
-        closeInput();
-    }
-    /// The end of the input is an orderly exit.
-    void quit()
-    {
-        closeInput();
-        if (id_ > 0)
-            ::waitpid(std::exchange(id_, 0), nullptr, 0);
-    }
-
-private:
-    void closeInput()
-    {
-        if (to_ >= 0)
-            ::close(std::exchange(to_, -1));
-    }
-
-    pid_t id_ = 0;
-    int to_ = -1;
-    FILE* from_ = nullptr;
-};
 
 /// The orders that the game has kept, as far as they are on disk.
 int keptOrders(const Path& home)
@@ -179,7 +73,7 @@ private:
         game.ask({{"do", "frames"}, {"n", 90}});
         const int diamonds = game.ask({{"do", "state"}}).at("record").value("money", 0);
         const int orders = keptOrders(home_);
-        if (diamonds != orders * pack_diamonds)
+        if (diamonds != orders * first_pack_diamonds)
             outcome_.faults.push_back(fmt::format("{} round {}: {} diamonds for {} orders kept",
                                                   home_.filename().string(), round, diamonds, orders));
         return orders;
@@ -209,7 +103,7 @@ private:
         const auto delay = kind == 0 ? between(0, 0.6) : kind == 1 ? between(0.3, 1.2) : between(0.02, 0.3);
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         game.kill();
-        if (savedDiamonds(home_) < keptOrders(home_) * pack_diamonds)
+        if (savedDiamonds(home_) < keptOrders(home_) * first_pack_diamonds)
             ++outcome_.owed_at_death;
     }
 

@@ -65,5 +65,22 @@ TEST_F(Decoding_, WhatIsLetGoBeforeItArrivesIsPassedOverAndFreed)
     EXPECT_THAT(takeErrors(), testing::HasSubstr("none.plist"));
 }
 
+TEST_F(Decoding_, OnItsWayOutItFinishesWhatIsInHandAndLeavesTheRestToTheirWaiters)
+{
+    // Large enough that ten cannot all be decoded before the decoder goes.
+    writeImage("game/large.png", 1024, 1024, [](int x, int y) {
+        return Image::Pixel{static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x ^ y), 0, 255};
+    });
+    std::vector<std::shared_ptr<Decoding>> queued;
+    {
+        Decoder decoder;
+        for (int file = 0; file < 10; ++file)
+            queued.push_back(decoder.request(folder.path() / "game/large.png"));
+    }
+    // One in hand for each of its threads, of which there are three at most.
+    EXPECT_LE(std::ranges::count_if(queued, &Decoding::ready), 3);
+    EXPECT_TRUE(std::ranges::all_of(queued, [](const auto& decoding) { return decoding->wait().has_value(); }));
+}
+
 } // namespace
 } // namespace zizovu

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/engine/Stage.h"
 
 #include <gmock/gmock.h>
@@ -237,6 +238,39 @@ TEST_F(Authored, AnUpdatesLayoutServesOnlyWhenItNamesAllThatTheShippedOneNames)
     EXPECT_THAT(takeErrors(), HasSubstr("layouts/looks.json from the update: it lacks closeBtn"));
     EXPECT_EQ(shown(whole, R"({"card": {"children": [{"name": "closeBtn"}]}})"), "ok extra close");
     EXPECT_THAT(takeErrors(), HasSubstr("it lacks ink"));
+}
+
+TEST_F(Authored, AnUpdatesLayoutInWhichANamedNodeChangesItsTypeGivesWayToTheShippedOne)
+{
+    markUpdate();
+    folder.write("game/layouts/looks.json", R"({"button": {"type": "button"}})");
+    folder.write("game/layouts/it.json", R"({"children": [{"name": "sceneLayer", "type": "scroll", "children": [
+        {"name": "okBtn", "look": "button"}]}]})");
+    const auto served = [&](std::string_view layout) {
+        folder.write("update/layouts/it.json", layout);
+        engine.resources().dropCaches();
+        auto& built = scene.add<Layout>({}, "it");
+        return built.tryFind<ScrollView>("sceneLayer") && built.tryFind<Button>("okBtn") && built.tryFind("extra")
+                   ? "the update's"
+                   : "the shipped";
+    };
+    EXPECT_EQ(served(R"({"children": [{"name": "sceneLayer", "type": "scroll", "bounce": false, "children": [
+        {"name": "okBtn", "picture": "red.png", "look": "button"}, {"name": "extra", "type": "panel"}]}]})"),
+              "the update's");
+    EXPECT_EQ(takeErrors(), "");
+
+    for (const auto& [layout, why] : {
+             std::pair{R"({"children": [{"name": "sceneLayer", "type": "panel", "children": [
+                 {"name": "okBtn", "look": "button"}, {"name": "extra"}]}]})",
+                       "its sceneLayer is of type panel, the shipped one's of type scroll"},
+             {R"({"children": [{"name": "sceneLayer", "type": "scroll", "children": [
+                 {"name": "okBtn", "picture": "red.png"}, {"name": "extra"}]}]})",
+              "its okBtn is of type image, the shipped one's of type button"},
+         }) {
+        EXPECT_EQ(served(layout), "the shipped") << why;
+        EXPECT_THAT(takeErrors(), testing::AllOf(HasSubstr("layouts/it.json from the update: "), HasSubstr(why),
+                                                 HasSubstr(shipped_serves)));
+    }
 }
 
 TEST_F(Authored, AMissingNodeIsAStandInThatHasAParent)

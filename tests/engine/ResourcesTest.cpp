@@ -1,5 +1,7 @@
 #include "engine/Label.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
 #include "tests/engine/Stage.h"
@@ -82,10 +84,14 @@ TEST_F(Pictures, AFileFromOutsideMustBeSmallAndWhole)
     writeImage("head", 60, 30, gray);
     folder.write("cut", loadTextFile(folder.path() / "head")->substr(0, 60));
     folder.write("page", "<html>");
+    // A GIF whose screen is 8 by 8 pixels and its frame 12000 by 12000: its header does not tell what it decodes to.
+    using namespace std::string_literals;
+    folder.write("frame", "GIF89a\x08\x00\x08\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                          "\x2c\x00\x00\x00\x00\xe0\x2e\xe0\x2e\x00\x02\x02\x44\x01\x00\x3b"s);
     auto& resources = engine.resources();
     EXPECT_EQ(resources.pictureFromFile(folder.path() / "head", 60).size, Size(60, 30));
     EXPECT_FALSE(resources.pictureFromFile(folder.path() / "head", 59));
-    for (const auto* name : {"cut", "page", "none"})
+    for (const auto* name : {"cut", "page", "none", "frame"})
         EXPECT_FALSE(resources.pictureFromFile(folder.path() / name)) << name;
 }
 
@@ -114,6 +120,73 @@ TEST_F(Pictures, AnUpdatesPictureThatCannotBeDecodedGivesWayToTheShippedOne)
     for (const auto* file : {"update/sheets/bits.png", "update/red.png", "update/loose.png", "update/blue.png"})
         EXPECT_THAT(errors, HasSubstr(std::string(file) + " from the update: it ")) << file;
     EXPECT_THAT(errors, HasSubstr(shipped_serves));
+}
+
+/// The PNG file's header says it is `width` by `height` pixels, whatever its pixels.
+void claimSize(const TempFolder& folder, const Path& name, std::uint32_t width, std::uint32_t height)
+{
+    auto bytes = loadTextFile(folder.path() / name).value();
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+    };
+    // After the signature, the header chunk: its length, "IHDR", the width and height, five bytes more, its CRC.
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = ~0U;
+    for (std::size_t at = 12; at < 29; ++at) {
+        crc ^= static_cast<std::uint8_t>(bytes[at]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1)));
+    }
+    put(29, ~crc);
+    folder.write(name, bytes);
+}
+
+TEST_F(Pictures, AnUpdatesPictureLargerThanAnySheetIsRefusedBeforeItIsDecoded)
+{
+    markUpdate();
+    writeSheet();
+    writeImage("update/red.png", 8, 8, gray);
+    claimSize(folder, "update/red.png", 12000, 12000);
+    folder.write("update/sheets/bits.json", *loadTextFile(folder.path() / "game/sheets/bits.json"));
+    writeImage("update/sheets/bits.png", 48, 48, gray);
+    claimSize(folder, "update/sheets/bits.png", 48, largest_update_side + 1);
+
+    auto& resources = engine.resources();
+    const auto shipped = resources.preloadSheet("bits.plist");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->size(), Size(48, 48));
+    const auto red = resources.picture("red.png");
+    EXPECT_EQ(red.texture, shipped);
+    EXPECT_EQ(red.texels.size, Size(20, 20));
+    const auto errors = takeErrors();
+    EXPECT_THAT(errors, HasSubstr("update/red.png from the update: it is 12000 by 12000 pixels"));
+    EXPECT_THAT(errors, HasSubstr("update/sheets/bits.png from the update: it is 48 by 4097 pixels"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 2) << errors;
+}
+
+TEST_F(Pictures, AnUpdatesSheetIsDecodedOffTheMainThreadAndReachesTheDriverOnlyWhole)
+{
+    markUpdate();
+    writeSheet();
+    folder.write("update/sheets/bits.json", *loadTextFile(folder.path() / "game/sheets/bits.json"));
+    writeImage("update/sheets/bits.png", 48, 48, gray);
+    auto& resources = engine.resources();
+    {
+        const auto whole = resources.preloadSheet("bits.plist");
+        EXPECT_TRUE(whole->decoding() || whole->decoded());
+        EXPECT_EQ(resources.picture("red.png").texture, whole);
+    }
+
+    folder.write("update/sheets/bits.png", loadTextFile(folder.path() / "game/sheets/bits.png")->substr(0, 60));
+    resources.dropCaches();
+    const auto broken = resources.preloadSheet("bits.plist");
+    while (broken->decoding())
+        std::this_thread::yield();
+    EXPECT_EQ(resources.decodedSheet(), nullptr);
+    EXPECT_NE(resources.picture("red.png").texture, broken);
+    EXPECT_THAT(takeErrors(), HasSubstr("update/sheets/bits.png from the update: it cannot be decoded"));
 }
 
 TEST_F(Pictures, APurgeSparesWhatIsInUse)

@@ -65,6 +65,20 @@ TEST(CurlHttp, AnythingButAWholeReplyFromTheWebFails)
     EXPECT_EQ(fetch({.url = sound.address(), .max_bytes = 10}).body, "0123456789");
 }
 
+TEST(CurlHttp, DownloadThatTricklesFailsButOneThatKeepsPaceArrives)
+{
+    const std::string package(1'000, 'x');
+    // Two bytes a second and a thousand, against the usual floor, here held to over one second rather than twenty. A
+    // floor that let the trickle through would show in its time-out instead.
+    const RawServer trickling(RawServer::reply(package), 1, 500ms);
+    const RawServer steady(RawServer::reply(package), 20, 20ms);
+    const auto started = std::chrono::steady_clock::now();
+    const auto trickled = fetch({.url = trickling.address(), .timeout = 8s, .slowest_for = 1s});
+    EXPECT_EQ(trickled.status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(fetch({.url = steady.address(), .timeout = 10min, .slowest_for = 1s}).body, package);
+}
+
 TEST(CurlHttp, SlowRequestHoldsUpNoOtherUnlessWaitedFor)
 {
     const RawServer silent(std::nullopt);

@@ -62,17 +62,45 @@ TEST_F(Store, EveryUnreadableSettingsFileIsKept)
                                     {"settings.json.damaged.2", "[2]"}}));
 }
 
-TEST_F(Store, FailedWriteIsLoggedAndLeavesTheOldText)
+TEST_F(Store, FailedWriteIsTriedUntilItLandsAndHoldsBackTheWritesBehindIt)
 {
     files.saveFileData("user_data", "old");
     files.flush();
     fs::create_directory(home.path() / "user_data.tmp");
     files.saveFileData("user_data", "new");
-    files.flush();
-    EXPECT_EQ(log.errors, "");
+    files.saveFileData("pay_recodes", "[]");
+    EXPECT_FALSE(files.flush());
+    EXPECT_TRUE(files.failing());
+    EXPECT_EQ(files.loadFileData("user_data"), "new");
+    EXPECT_EQ(loadTextFile(home.path() / "user_data"), "old");
+    EXPECT_FALSE(fs::exists(home.path() / "pay_recodes"));
     files.poll();
-    EXPECT_EQ(files.loadFileData("user_data"), "old");
-    EXPECT_THAT(std::exchange(log.errors, ""), testing::HasSubstr("user_data"));
+    EXPECT_THAT(std::exchange(log.errors, ""),
+                testing::HasSubstr("cannot write " + (home.path() / "user_data").string()));
+
+    fs::remove(home.path() / "user_data.tmp");
+    const auto given_up = std::chrono::steady_clock::now() + 10 * FileWriter::retry_interval;
+    while (files.failing() && std::chrono::steady_clock::now() < given_up)
+        std::this_thread::sleep_for(FileWriter::retry_interval / 10);
+    EXPECT_TRUE(files.flush());
+    EXPECT_EQ(filesOnDisk(), (Files{{"pay_recodes", "[]"}, {"user_data", "new"}}));
+}
+
+TEST_F(Store, FolderInAFilesPlaceIsKeptAsDamaged)
+{
+    for (const bool empty : {true, false}) {
+        fs::create_directory(home.path() / "user_data");
+        if (!empty)
+            home.write("user_data/inside", "x");
+        files.keepDamaged("user_data");
+        files.saveFileData("user_data", "{}");
+        EXPECT_TRUE(files.flush());
+        EXPECT_EQ(files.failing(), std::nullopt);
+        EXPECT_EQ(loadTextFile(home.path() / "user_data"), "{}");
+        fs::remove(home.path() / "user_data");
+    }
+    EXPECT_TRUE(fs::is_directory(home.path() / "user_data.damaged"));
+    EXPECT_TRUE(fs::exists(home.path() / "user_data.damaged.2/inside"));
 }
 
 TEST_F(Store, WhatIsSavedReadsBackAtOnceAndReachesTheDiskInOrder)

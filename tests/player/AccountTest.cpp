@@ -171,7 +171,8 @@ TEST_F(AccountTest, LoginAwardIsGrantedOnlyWhenTheServerAgrees)
         std::optional<double> wait;
         account.get_login_award("1_2_10", [&](double seconds) { wait = seconds; });
         EXPECT_FALSE(account.user_login_award());
-        step();
+        // The claim is sent once it is on disk, and answered on the step after.
+        step(2);
         EXPECT_EQ(wait, 0);
         EXPECT_EQ(player->record.user_money_get(), 10 * result);
         EXPECT_EQ(player->shown.size(), result);

@@ -92,10 +92,10 @@ TEST_F(Online, MailArrivesWithTheHeartbeatAndPaysOnce)
     const auto mail = player.messages.get_user_message().back();
     const auto count = player.messages.get_user_message().size();
 
-    player.messages.claim(mail);
-    player.messages.claim(mail);
+    EXPECT_TRUE(player.messages.claim(mail));
+    EXPECT_FALSE(player.messages.claim(mail));
     EXPECT_EQ(player.messages.get_user_message().size(), count - 1);
-    first.step();
+    first.step(2);
     EXPECT_EQ(player.record.user_money_get(), 50);
     EXPECT_THAT(player.shown, ElementsAre("领取成功"));
 }

@@ -337,5 +337,72 @@ TEST_F(Contest, CollectedPiecesBecomePacketsThatOpenOnce)
     EXPECT_EQ(accepted(newPlayer(), "getRedInfo")["red_list"], Json::array());
 }
 
+class Claims : public ServerFixture {
+protected:
+    /// The whole reply, `result` included.
+    Json claim(const std::string& act, Json fields, const Json& key)
+    {
+        fields["user_id"] = user;
+        fields["claim_key"] = key;
+        return ask(server->port(), act, std::move(fields));
+    }
+
+    int user = newPlayer();
+};
+
+TEST_F(Claims, AClaimSentAgainHasItsFirstReplyAndIsDoneOnce)
+{
+    const auto award = claim("getLoginAward", {}, "00a1");
+    EXPECT_EQ(award, (Json{{"result", 1}, {"msg", "领取成功"}}));
+    EXPECT_EQ(claim("getLoginAward", {}, "00a1"), award);
+    refused(user, "getLoginAward");
+
+    desk().sendMail(user, "补偿", "1_2_50");
+    const Json mail = {{"msg_id", 1}};
+    EXPECT_EQ(claim("removeMessage", mail, "00b2")["result"], 1);
+    EXPECT_EQ(claim("removeMessage", mail, "00b2")["result"], 1);
+    refused(user, "removeMessage", mail);
+
+    accepted(user, "acc_egg", {{"slot", 1}});
+    const auto hatched = claim("open_egg", {{"slot", 1}}, "00c3");
+    ASSERT_TRUE(hatched.contains("pet_id")) << hatched;
+    clock.advance(one_hour_time);
+    restart();
+    EXPECT_EQ(claim("open_egg", {{"slot", 1}}, "00c3"), hatched) << "the first reply outlives the process";
+    EXPECT_EQ(accepted(user, "get_user_eggs_data")["user_eggs"]["today_open"], 1);
+    EXPECT_EQ(claim("open_egg", {{"slot", 1}}, "00d4")["user_eggs"]["today_open"], 2) << "a new key, a new hatch";
+}
+
+TEST_F(Claims, ARefusalIsAFirstReplyToo)
+{
+    const auto unripe = claim("open_egg", {{"slot", 1}}, "00e5");
+    EXPECT_EQ(unripe, (Json{{"result", 0}, {"msg", "蛋蛋没有成熟，不能孵化"}}));
+    accepted(user, "acc_egg", {{"slot", 1}});
+    EXPECT_EQ(claim("open_egg", {{"slot", 1}}, "00e5"), unripe);
+    EXPECT_EQ(accepted(user, "get_user_eggs_data")["user_eggs"]["today_open"], 0);
+}
+
+TEST_F(Claims, OnlyAShortTextIsAKeyAndEachPlayerHasHisOwn)
+{
+    EXPECT_EQ(claim("getLoginAward", {}, std::string(65, 'f')), (Json{{"result", 0}, {"msg", "请求无效"}}));
+    for (const auto& ignored : {Json(7), Json("")}) {
+        EXPECT_EQ(claim("getLoginAward", {}, ignored)["result"], 1) << ignored;
+        EXPECT_EQ(claim("getLoginAward", {}, ignored)["result"], 0) << ignored;
+        clock.advance(one_day_time);
+        login("device 1");
+    }
+
+    const auto key = std::string(64, 'f');
+    EXPECT_EQ(claim("getLoginAward", {}, key)["result"], 1);
+    user = newPlayer();
+    EXPECT_EQ(claim("getLoginAward", {}, key)["result"], 1);
+    refused(user, "getLoginAward");
+
+    server.reset();
+    Database(folder.path()).run("DROP TABLE claims"); // as an earlier version left its folder
+    restart();
+    EXPECT_EQ(claim("getLoginAward", {}, key), (Json{{"result", 0}, {"msg", "今天的奖励已经领取过了"}}));
+}
+
 } // namespace
 } // namespace zizovu::server

@@ -19,6 +19,17 @@ using testing::HasSubstr;
 using Http = ServerFixture;
 using Configured = ServerFixture;
 
+/// A connection that has sent its request, or the start of one, and then neither sends nor reads.
+int stalledClient(int port, std::string_view sent)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(socket, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size()))
+        ADD_FAILURE() << "cannot connect";
+    return socket;
+}
+
 TEST_F(Http, AnswersInTheFormThatItWasAskedIn)
 {
     const auto key = post(server->port(), "//crypto_key", "").value();
@@ -118,6 +129,70 @@ TEST_F(Http, ClientsThatSendSlowlyKeepNobodyWaitingAndAreCutOff)
         EXPECT_GE(cut, HttpListener::request_time);
         EXPECT_LT(cut, 2 * HttpListener::request_time);
     }
+}
+
+/// What the server sends until it hangs up, or until it has been silent for the time given.
+std::string readToEnd(int socket, std::chrono::milliseconds silence = std::chrono::seconds(2))
+{
+    std::string bytes;
+    char chunk[64 << 10];
+    for (pollfd ready{socket, POLLIN, 0}; ::poll(&ready, 1, static_cast<int>(silence.count())) > 0;) {
+        const auto count = ::recv(socket, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+TEST_F(Http, BodiesInChunksOrSentOnLeaveAreTakenWhole)
+{
+    const std::string head = "POST /api HTTP/1.1\r\nHost: a\r\n";
+    const std::string body = R"({"act": "getGiftSets"})";
+    const std::string answer = R"({"gift_sets":[],"result":1})";
+    const auto chunk = [](std::string_view bytes) { return fmt::format("{:x}\r\n{}\r\n", bytes.size(), bytes); };
+    const int chunked =
+        stalledClient(server->port(), head + "Transfer-Encoding: chunked\r\n\r\n" + chunk(body.substr(0, 9)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto rest = chunk(body.substr(9)) + "0\r\n\r\n";
+    ::send(chunked, rest.data(), rest.size(), MSG_NOSIGNAL);
+    EXPECT_THAT(readToEnd(chunked), testing::EndsWith(answer));
+    ::close(chunked);
+
+    const int waiting = stalledClient(
+        server->port(), fmt::format("{}Content-Length: {}\r\nExpect: 100-continue\r\n\r\n", head, body.size()));
+    EXPECT_EQ(readToEnd(waiting, std::chrono::milliseconds(500)), "HTTP/1.1 100 Continue\r\n\r\n");
+    ::send(waiting, body.data(), body.size(), MSG_NOSIGNAL);
+    const auto reply = readToEnd(waiting);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(reply, testing::EndsWith(answer));
+    ::close(waiting);
+}
+
+TEST_F(Configured, ClientsThatStallSendingOrReadingKeepNobodyWaiting)
+{
+    using namespace std::chrono;
+    // More than the sockets' buffers hold between them.
+    const std::string package(24 << 20, 'z');
+    folder.write("update.zip", package);
+    restartWith(R"({"update": {"version": "1.4"}})");
+    std::vector<int> stalled;
+    for (int client = 0; client < 16; ++client) {
+        stalled.push_back(stalledClient(server->port(), "GET /update.zip HTTP/1.1\r\nHost: a\r\n\r\n"));
+        stalled.push_back(stalledClient(server->port(),
+                                        "POST /api HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n{"));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const auto asked = steady_clock::now();
+    login("a");
+    EXPECT_LT(steady_clock::now() - asked, 1s) << "a login waited for the stalled clients";
+    EXPECT_TRUE(get(server->port(), "/update.zip") == package);
+    // A reader who has taken nothing for five seconds is cut off, part way.
+    std::this_thread::sleep_until(asked + 6s);
+    EXPECT_LT(readToEnd(stalled.front()).size(), package.size());
+    for (const auto socket : stalled)
+        ::close(socket);
 }
 
 TEST(Chance, TokensRepeatOnlyUnderASeed)

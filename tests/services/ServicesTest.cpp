@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace zizovu {
 namespace {
 
@@ -161,6 +163,27 @@ TEST_F(Service, UpdateReloadsOnlyWhenEveryStepSucceeded)
     http.replies["http://game/p"] = package;
     EXPECT_THAT(upgrade(), ElementsAre("reload", "ok"));
     EXPECT_EQ(http.sent.back().url, "http://game//crypto_key");
+}
+
+TEST_F(Service, QuittingWhileAnUpdateWaitsToUnpackLeavesNothingHalfDone)
+{
+    http.replies = {{"http://game//version?ch_id=vorn_vasp&version=1.33", "1.4"}};
+    for (const auto& [package, installed] :
+         {std::pair{std::string("junk"), false}, {makeZip({{"res/new.json", "{}"}}), true}}) {
+        {
+            Services services(environment);
+            services.update.versionE_upgrade("http://game/p",
+                                             [this](bool) { heard.emplace_back("told after the quit"); });
+            http.replies["http://game/p"] = package;
+            // Holds the writer, so that the game is gone before the installation starts.
+            services.files.run([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, {});
+            while (http.inFlight() > 0)
+                http.poll();
+        }
+        EXPECT_EQ(std::filesystem::exists(home.path() / "upgrade/res/new.json"), installed) << installed;
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "upgrade.new")) << installed;
+        EXPECT_THAT(heard, ElementsAre());
+    }
 }
 
 TEST_F(Service, AnUpdatesTableThatCannotBeReadGivesWayToTheShippedOne)

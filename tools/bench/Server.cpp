@@ -10,7 +10,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace zizovu::bench {
@@ -104,12 +110,50 @@ void measureLoad(const Clock& clock, const Log& log)
     report("failed requests", link.errors());
 }
 
+constexpr int stalled_count = 16;
+constexpr int stalled_logins = 3;
+
+/// A connection that sends the bytes and then neither sends nor reads.
+int stall(int port, std::string_view bytes)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+void measureStalledClients(const Clock& clock, const Log& log)
+{
+    const TempFolder data;
+    data.write("update.zip", std::string(20 << 20, 'z'));
+    data.write("config.json", R"({"update": {"version": "1.4"}})");
+    const server::Server server({.data = data.path()}, clock, log);
+    Link link(server.port());
+    const Json login = {{"act", "login"}, {"device_id", "bench"}};
+    link.send(login);
+    const auto before = residentMegabytes();
+    std::vector<int> stalled;
+    for (int client = 0; client < stalled_count; ++client) {
+        stalled.push_back(stall(server.port(), "GET /update.zip HTTP/1.1\r\nHost: a\r\n\r\n"));
+        stalled.push_back(stall(server.port(), "POST /api HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    report("memory that 16 stalled downloads of 20 MB hold", residentMegabytes() - before, "MB");
+    report("a login beside 16 stalled readers and 16 senders", typicalTimeOf(stalled_logins, [&] { link.send(login); }),
+           "ms");
+    report("failed logins", link.errors());
+    for (const auto socket : stalled)
+        ::close(socket);
+}
+
 void measureServer()
 {
     const SystemClock clock;
     const Log log;
     measureStart(clock, log);
     measureLoad(clock, log);
+    measureStalledClients(clock, log);
 }
 
 const Group server_group("server", measureServer);

@@ -43,9 +43,9 @@ void HotUpdate::set_version(std::string_view version)
 void HotUpdate::checkVersion(std::function<void(const std::optional<UpdateOffer>&)> on_done)
 {
     link_.httpPost({{"act", "version"}, {"ch_id", get_ch_id()}, {"base_version", get_base_version()}},
-                   [this, on_done = std::move(on_done)](int result, const Json& reply) {
+                   guard([this, on_done = std::move(on_done)](int result, const Json& reply) {
                        on_done(result > 0 ? readOffer(reply) : std::nullopt);
-                   });
+                   }));
 }
 
 std::optional<UpdateOffer> HotUpdate::readOffer(const Json& reply) const
@@ -92,10 +92,11 @@ void HotUpdate::install(HttpResponse package, DoneCallback on_done)
         on_done(fail("the package did not arrive"));
         return;
     }
-    // Unpacking a large package takes a while: the title goes on moving meanwhile.
+    // Unpacking a large package takes a while: the title goes on moving meanwhile. The job has its own copy of all it
+    // uses, since the game may quit before the writer gets to it.
     auto refusal = std::make_shared<std::optional<std::string>>();
     files_.run(
-        [&folder = folder_, body = std::move(package.body), refusal] {
+        [folder = folder_, body = std::move(package.body), refusal] {
             try {
                 folder.install(body);
             } catch (const std::exception& error) {

@@ -24,4 +24,9 @@ Services::Services(const Environment& environment)
     createFolder(temp_path);
 }
 
+Services::~Services()
+{
+    files.flush();
+}
+
 } // namespace zizovu

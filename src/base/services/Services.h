@@ -15,6 +15,8 @@ namespace zizovu {
 struct Services {
     /// Asks for the body key at once. Throws std::runtime_error when the home folder cannot be written.
     explicit Services(const Environment& environment);
+    /// Lets the writer finish its jobs first, while every member that they may reach still stands.
+    ~Services();
 
     const Log& log;
     const Clock& clock;

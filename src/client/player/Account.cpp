@@ -122,11 +122,12 @@ void Account::upload()
 void Account::get_login_award(const std::string& award_str, const std::function<void(double seconds)>& on_done)
 {
     login_award_ = false;
-    player_.link.httpPost(request("getLoginAward"), [=, this](int result, const Json& reply) {
-        if (const auto msg = json::text(reply, "msg"); msg && result > 0)
-            player_.showNotice({*msg});
-        on_done(result > 0 ? player_.awards.set_award_strs(award_str) : 0);
-    });
+    player_.claims.ask(request("getLoginAward"), {.award = award_str},
+                       [this, on_done](int result, const Json& reply, double grant_seconds) {
+                           if (const auto msg = json::text(reply, "msg"); msg && result > 0)
+                               player_.showNotice({*msg});
+                           on_done(grant_seconds);
+                       });
 }
 
 bool Account::user_level_upload(int level_id, double score, int star)

@@ -39,7 +39,8 @@ public:
     Json request(std::string_view act, Json fields) const;
 
     /// Claims today's award. If the server agrees, its message is shown and `award_str` granted, whatever has become of
-    /// the caller. Either way `on_done` is then told how long the grant's animation lasts.
+    /// the caller; an answer that is lost is asked for again. Either way `on_done` is then told how long the grant's
+    /// animation lasts.
     void get_login_award(const std::string& award_str, const std::function<void(double seconds)>& on_done);
 
     /// Sends the record, unless that could overwrite a better copy that failed to download.

@@ -102,15 +102,13 @@ bool Eggs::act(const Json& request, int price, Done done)
 {
     if (!player_.record.user_money_change(-price))
         return false;
-    player_.link.httpPost(request, [this, price, done = std::move(done)](int result, const Json& reply) {
+    const ClaimGoods goods{.pet_from_reply = true, .price = price, .only_one_succeeds = true};
+    player_.claims.ask(request, goods, [this, done = std::move(done)](int result, const Json& reply, double) {
         if (result == egg_success) {
             done(adopt(reply));
             return;
         }
-        const auto msg = json::text(reply, "msg");
-        if (const bool refused = result != 0 || msg; refused)
-            player_.record.user_money_change(price);
-        if (msg)
+        if (const auto msg = json::text(reply, "msg"))
             player_.showNotice({*msg});
         done({});
     });
@@ -121,10 +119,7 @@ Eggs::Outcome Eggs::adopt(const Json& reply)
 {
     srv_time = json::int64(reply, "srv_time").value_or(player_.clock.now());
     user_eggs = UserEggs::read(json::field(reply, "user_eggs"));
-    const auto pet_type = json::integer(reply, "pet_id");
-    if (pet_type)
-        player_.record.user_create_pet(*pet_type);
-    return {true, pet_type};
+    return {true, json::integer(reply, "pet_id")};
 }
 
 } // namespace zizovu

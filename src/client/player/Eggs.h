@@ -83,7 +83,8 @@ public:
     void open_egg(int number, Done done);
 
     /// These take `price` first; they are false, and send nothing, when the player cannot pay it. A refusal gives it
-    /// back. Without a readable answer the server may have acted, so it stays taken.
+    /// back. Without an answer the server may have acted: the request is asked again until the server tells, and the
+    /// price is given back only if it refused.
     bool lv_up_egg(int number, int price, Done done);
     bool acc_egg(int number, int price, Done done);
     bool egg_lv_up(int price, Done done);

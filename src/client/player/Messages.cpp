@@ -75,12 +75,15 @@ bool Messages::remove_user_message(std::int64_t msg_id, ReplyCallback callback)
 
 bool Messages::claim(const MessageRow& mail)
 {
-    return remove_user_message(mail.msg_id, [this, items = mail.msg_items](int result, const Json&) {
-        if (result <= 0)
-            return;
-        player_.awards.set_award_strs(items);
-        player_.showNotice({"领取成功"});
-    });
+    // A mail that is no longer listed has been claimed already.
+    if (version_ == 0 || !remove_local_message(mail.msg_id))
+        return false;
+    player_.claims.ask(player_.account.request("removeMessage", {{"msg_id", mail.msg_id}}), {.award = mail.msg_items},
+                       [this](int result, const Json&, double) {
+                           if (result > 0)
+                               player_.showNotice({"领取成功"});
+                       });
+    return true;
 }
 
 } // namespace zizovu

@@ -39,7 +39,8 @@ public:
     bool remove_local_message(std::int64_t msg_id);
     /// Drops the message at once and tells the server. False before the first load.
     bool remove_user_message(std::int64_t msg_id, ReplyCallback callback = {});
-    /// Removes a mail and, when the server agrees, grants its items and says so.
+    /// Removes a mail and, when the server agrees, grants its items and says so; they arrive even when the answer is
+    /// lost or the game dies. False for a mail that is not listed.
     bool claim(const MessageRow& mail);
 
 private:

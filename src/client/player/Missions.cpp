@@ -144,14 +144,20 @@ ChestState Missions::is_can_reward_mission() const
 {
     if (list_.empty() || list_.back().isLocked() || list_.back().star == 0)
         return ChestState::unfinished;
-    return isToday(reward_time_key) ? ChestState::opened : ChestState::claimable;
+    return wasChestOpenedToday() ? ChestState::opened : ChestState::claimable;
+}
+
+bool Missions::wasChestOpenedToday() const
+{
+    // The record's word counts too: the setting is written after the prize, and a game may die in between.
+    const auto in_record = player_.record.missionChestTime();
+    return isToday(reward_time_key) || (in_record && IsToday(*in_record, player_.clock));
 }
 
 std::optional<MissionReward> Missions::openChest()
 {
     if (is_can_reward_mission() != ChestState::claimable)
         return {};
-    record_reward_mission_time();
     auto reward = todaysReward();
     if (reward.pet_type) {
         player_.record.user_create_pet(*reward.pet_type);
@@ -159,6 +165,10 @@ std::optional<MissionReward> Missions::openChest()
     }
     if (reward.diamonds > 0)
         player_.record.user_money_change(reward.diamonds);
+    // The prize and the note that the chest is open reach the disk in one write, before the setting does.
+    player_.record.noteMissionChest(player_.clock.now());
+    player_.record.write();
+    record_reward_mission_time();
     return reward;
 }
 

@@ -80,6 +80,7 @@ private:
     void drawList();
     std::optional<MissionList> readStoredList() const;
     bool isToday(std::string_view time_key) const;
+    bool wasChestOpenedToday() const;
 
     Player& player_;
     Table<MissionGroup> groups_;

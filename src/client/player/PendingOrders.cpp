@@ -1,11 +1,11 @@
 #include "client/player/PendingOrders.h"
 
+#include "core/Random.h"
 #include "host/FileStore.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 namespace zizovu {
 namespace {
@@ -25,13 +25,6 @@ constexpr std::pair<Perk, const char*> perk_names[] = {
     {Perk::starter_pack, "starter_pack"},
     {Perk::time_limited, "time_limited"},
 };
-
-/// The billing service's order ids need not be unique, so the goods carry a key of their own.
-std::string makeKey()
-{
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}", entropy(), entropy());
-}
 
 } // namespace
 
@@ -86,9 +79,10 @@ std::optional<std::string> PendingOrders::add(const Json& pay_result, Time now, 
     for (const auto& [field, source] : fields_from_result)
         if (const auto& value = json::field(pay_result, source); !value.is_null())
             order[field] = value;
+    // The billing service's order ids need not be unique, so the goods carry a key of their own.
     std::optional<std::string> key;
     if (goods) {
-        key = makeKey();
+        key = uniqueKey();
         order[goods_field] = goods->toJson();
         order[goods_field]["key"] = *key;
     }

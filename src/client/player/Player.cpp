@@ -1,6 +1,13 @@
 #include "client/player/Player.h"
 
+#include <cerrno>
+
 namespace zizovu {
+namespace {
+
+constexpr double notice_seconds = 3;
+
+} // namespace
 
 Player::Player(const Environment& environment)
     : Services(environment), reminders(settings), pets(log, paths, random), record(*this), awards(*this),
@@ -37,6 +44,18 @@ void Player::onUpdate(std::int64_t frame)
         return;
     record.user_upata_task(frame);
     purchases.pay_recode_task(frame);
+    claims.claim_task(frame);
+    tellOfFailingWrites();
+}
+
+void Player::tellOfFailingWrites()
+{
+    const auto failing = files.failing();
+    if (failing && !told_of_failing_writes_) {
+        const bool full = *failing == std::errc::no_space_on_device || failing->value() == EDQUOT;
+        showNotice({full ? "存储空间不足,游戏进度尚未保存" : "无法写入存档,游戏进度尚未保存", notice_seconds});
+    }
+    told_of_failing_writes_ = failing.has_value();
 }
 
 } // namespace zizovu

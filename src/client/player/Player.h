@@ -3,6 +3,7 @@
 #include "base/services/Services.h"
 #include "client/player/Account.h"
 #include "client/player/Awards.h"
+#include "client/player/Claims.h"
 #include "client/player/Contest.h"
 #include "client/player/Eggs.h"
 #include "client/player/Friends.h"
@@ -49,6 +50,7 @@ public:
     Record record;
     Awards awards;
     Account account;
+    Claims claims{*this};
     Messages messages;
     Friends friends;
     Rankings rankings{*this};
@@ -63,6 +65,12 @@ public:
     Milestones milestones{*this};
     GiftCatalogue gifts{*this};
     LevelReward lv_reward;
+
+private:
+    /// Once each time that writes begin to fail.
+    void tellOfFailingWrites();
+
+    bool told_of_failing_writes_ = false;
 };
 
 } // namespace zizovu

@@ -44,11 +44,9 @@ void Record::user_load(bool fresh)
 
 void Record::startNew()
 {
-    replace({.power_time = player_.clock.now(),
-             .new_gift = 1,
-             .limit_gift = 1,
-             .new_data = true,
-             .credited_orders = std::move(data_.credited_orders)});
+    UserRecord fresh{.power_time = player_.clock.now(), .new_gift = 1, .limit_gift = 1, .new_data = true};
+    fresh.keepDeviceFields(data_);
+    replace(std::move(fresh));
     user_save(Mark::upload, "new_gift");
     user_save(Mark::upload, "limit_gift");
 }
@@ -71,7 +69,7 @@ bool Record::knowsPet(const PetRecode& pet) const
 void Record::adopt(UserRecord download)
 {
     download.power = data_.power;
-    download.credited_orders = std::move(data_.credited_orders);
+    download.keepDeviceFields(data_);
     replace(std::move(download));
     ensurePet();
     player_.log.cclog("download: %s", json::dump(data_.toJson()));
@@ -84,9 +82,7 @@ std::string Record::prepareUpload()
         data_.check_time = player_.server_clock.get_server_time();
     data_.user_id.reset();
     data_.star = user_star_get();
-    auto object = data_.toJson();
-    object.erase("credited_orders");
-    return json::dump(object);
+    return json::dump(data_.toUpload());
 }
 
 bool Record::user_money_change(int change)
@@ -353,6 +349,26 @@ bool Record::forgetCreditedBut(const std::set<std::string, std::less<>>& kept)
         return false;
     user_save(Mark::write, "acknowledged orders");
     return true;
+}
+
+void Record::keepClaim(Json claim)
+{
+    data_.claims.push_back(std::move(claim));
+    user_save(Mark::write, "claim");
+}
+
+bool Record::dropClaim(std::string_view key)
+{
+    if (std::erase_if(data_.claims, [key](const Json& claim) { return json::text(claim, "key") == key; }) == 0)
+        return false;
+    user_save(Mark::write, "settled claim");
+    return true;
+}
+
+void Record::noteMissionChest(Time time)
+{
+    data_.mission_chest_time = time;
+    user_save(Mark::write, "mission chest");
 }
 
 } // namespace zizovu

@@ -111,6 +111,20 @@ public:
     /// Forgets the orders that are no longer kept; false when there were none.
     bool forgetCreditedBut(const std::set<std::string, std::less<>>& kept);
 
+    // Claims of goods that the server hands over, kept here, so that a claim and its goods change in one write. Like
+    // the orders' keys, they stay with this device.
+
+    const std::vector<Json>& claims() const { return data_.claims; }
+    /// Marks a write, which the request must wait for.
+    void keepClaim(Json claim);
+    /// Marks a write, which must take the claim's goods along; false when no claim has that key.
+    bool dropClaim(std::string_view key);
+
+    /// When the daily missions' chest was last opened, as far as the record knows.
+    std::optional<Time> missionChestTime() const { return data_.mission_chest_time; }
+    /// Marks a write, which must take the chest's prize along.
+    void noteMissionChest(Time time);
+
 private:
     void startNew();
     /// The player always has a pet to play with.

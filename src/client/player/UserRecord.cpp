@@ -125,6 +125,8 @@ UserRecord UserRecord::read(const Json& object, Time now, std::vector<std::strin
     for (const auto& key : fields.list("credited_orders"))
         if (auto text = json::text(key))
             record.credited_orders.push_back(std::move(*text));
+    std::ranges::copy_if(fields.list("claims"), std::back_inserter(record.claims), &Json::is_object);
+    record.mission_chest_time = fields.int64("mission_chest_time");
     record.unknown_fields = std::move(fields.rest);
     return record;
 }
@@ -190,7 +192,25 @@ Json UserRecord::toJson() const
         object["new_data"] = true;
     if (!credited_orders.empty())
         object["credited_orders"] = credited_orders;
+    if (!claims.empty())
+        object["claims"] = claims;
+    writeIfSet("mission_chest_time", mission_chest_time);
     return object;
+}
+
+Json UserRecord::toUpload() const
+{
+    auto object = toJson();
+    for (const auto* key : {"credited_orders", "claims", "mission_chest_time"})
+        object.erase(key);
+    return object;
+}
+
+void UserRecord::keepDeviceFields(UserRecord& replaced)
+{
+    credited_orders = std::move(replaced.credited_orders);
+    claims = std::move(replaced.claims);
+    mission_chest_time = replaced.mission_chest_time;
 }
 
 } // namespace zizovu

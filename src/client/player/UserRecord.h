@@ -52,8 +52,14 @@ struct UserRecord {
     bool new_data = false;
     std::optional<int> star;
     std::optional<UserId> user_id;
-    /// The keys of the paid orders whose goods this record holds. Like the orders, it belongs to the device.
+    // What belongs to this device, and so is never uploaded, and stays through a download or a change of account.
+
+    /// The keys of the paid orders whose goods this record holds, as long as the orders are kept.
     std::vector<std::string> credited_orders;
+    /// Requests for goods, or for work that was paid for, that the server has not yet been heard to answer.
+    std::vector<Json> claims;
+    /// When the daily missions' chest was last opened: the chest's prize and this go in one write.
+    std::optional<Time> mission_chest_time;
     /// What a later version of the game may have written.
     Json unknown_fields = Json::object();
 
@@ -65,6 +71,10 @@ struct UserRecord {
     /// Nothing for anything else, with the reason in `why`.
     static std::optional<UserRecord> readCopy(const Json& value, Time now, std::string& why);
     Json toJson() const;
+    /// As it is uploaded: without what belongs to this device.
+    Json toUpload() const;
+    /// Takes what belongs to this device from the record that this one replaces.
+    void keepDeviceFields(UserRecord& replaced);
 };
 
 } // namespace zizovu

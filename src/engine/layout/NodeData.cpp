@@ -34,24 +34,32 @@ bool readSpot(DataReader& reader, std::string_view key, Into& into)
                                       {"bottomRight", {1, 0}}});
 }
 
+const DataReader::Names<Type> type_names{
+    {"node", Type::node},           {"panel", Type::panel},   {"image", Type::image},
+    {"label", Type::label},         {"button", Type::button}, {"checkBox", Type::check_box},
+    {"progress", Type::progress},   {"scroll", Type::scroll}, {"list", Type::list},
+    {"pages", Type::pages},         {"input", Type::input},   {"animation", Type::animation},
+    {"particles", Type::particles}, {"layout", Type::layout},
+};
+
+std::string_view typeName(Type type)
+{
+    return std::ranges::find(type_names, type, &std::pair<std::string_view, Type>::second)->first;
+}
+
+/// The types of the named nodes at any depth, each name's in the order in which a search meets them.
+void gatherTypes(const NodeData& node, std::map<std::string, std::vector<Type>>& types)
+{
+    if (!node.name.empty())
+        types[node.name].push_back(node.type());
+    for (const auto& child : node.children)
+        gatherTypes(child, types);
+}
+
 void readIdentity(DataReader& reader, NodeData& node)
 {
     reader.read("name", node.name);
-    reader.readNamed<Type>("type", node.given_type,
-                           {{"node", Type::node},
-                            {"panel", Type::panel},
-                            {"image", Type::image},
-                            {"label", Type::label},
-                            {"button", Type::button},
-                            {"checkBox", Type::check_box},
-                            {"progress", Type::progress},
-                            {"scroll", Type::scroll},
-                            {"list", Type::list},
-                            {"pages", Type::pages},
-                            {"input", Type::input},
-                            {"animation", Type::animation},
-                            {"particles", Type::particles},
-                            {"layout", Type::layout}});
+    reader.readNamed<Type>("type", node.given_type, type_names);
 }
 
 /// Of two ways to give the place or the size, the one read later holds: a node's own over its look's.
@@ -189,6 +197,22 @@ void NodeData::readValues(DataReader& reader)
 {
     for (const auto read_some : {readIdentity, readPlace, readAppearance, readText, readControls, readAnimation})
         read_some(reader, *this);
+}
+
+std::optional<std::string> NodeData::unlike(const NodeData& shipped) const
+{
+    std::map<std::string, std::vector<Type>> own;
+    std::map<std::string, std::vector<Type>> shipped_types;
+    gatherTypes(*this, own);
+    gatherTypes(shipped, shipped_types);
+    for (const auto& [name, types] : shipped_types) {
+        const auto& own_types = own[name];
+        for (std::size_t index = 0; index < std::min(types.size(), own_types.size()); ++index)
+            if (own_types[index] != types[index])
+                return fmt::format("its {} is of type {}, the shipped one's of type {}", name,
+                                   typeName(own_types[index]), typeName(types[index]));
+    }
+    return std::nullopt;
 }
 
 NodeData NodeData::read(DataReader reader)

@@ -86,6 +86,10 @@ struct NodeData {
     /// Takes over the keys that hold plain values: all but "look", "include" and "children".
     void readValues(DataReader& reader);
 
+    /// Why this, from an update, cannot stand for the shipped layout: a node that the code looks up by name and finds
+    /// as another type than it asks for.
+    std::optional<std::string> unlike(const NodeData& shipped) const;
+
     /// The root of a layout file.
     static NodeData read(DataReader reader);
 };

@@ -52,6 +52,13 @@ Decoder::Decoder()
         });
 }
 
+Decoder::~Decoder()
+{
+    // All at once: a thread that is joined while the others run on would leave them to empty the queue.
+    for (auto& thread : threads_)
+        thread.request_stop();
+}
+
 std::shared_ptr<Decoding> Decoder::request(Path file)
 {
     auto decoding = std::make_shared<Decoding>(std::move(file));
@@ -69,7 +76,8 @@ void Decoder::work(const std::stop_token& stop)
         std::shared_ptr<Decoding> next;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }))
+            // Once stopped, what is still queued stays for whoever waits for it.
+            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }) || stop.stop_requested())
                 return;
             next = queue_.front().lock();
             queue_.pop_front();

@@ -36,10 +36,12 @@ private:
 };
 
 /// Decodes files on a few threads of its own, in the order asked for. What nobody holds any more by its turn is passed
-/// over. On its way out it finishes the file in hand; those still queued are decoded by whoever waits for them.
+/// over. On its way out each thread finishes the file in hand; those still queued are decoded by whoever waits for
+/// them.
 class Decoder {
 public:
     Decoder();
+    ~Decoder();
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 

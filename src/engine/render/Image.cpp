@@ -7,6 +7,8 @@
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
+#include <fstream>
+
 namespace zizovu {
 namespace {
 
@@ -16,6 +18,23 @@ Image::Pixel straight(Image::Pixel pixel)
         return pixel;
     const auto undo = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
     return {undo(pixel.r), undo(pixel.g), undo(pixel.b), pixel.a};
+}
+
+/// The loader of the format that the file's first bytes name, among those whose header gives the size that the loader
+/// will make: what was sized is then what is decoded, however the file might read in another format.
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+Loader loaderOf(const Path& file)
+{
+    std::array<char, 8> start{};
+    std::ifstream(file, std::ios::binary).read(start.data(), start.size());
+    const std::string_view head(start.data(), start.size());
+    if (head == "\x89PNG\r\n\x1a\n")
+        return IMG_LoadPNG_RW;
+    if (head.starts_with("\xff\xd8\xff"))
+        return IMG_LoadJPG_RW;
+    if (head.starts_with("BM"))
+        return IMG_LoadBMP_RW;
+    return nullptr;
 }
 
 } // namespace
@@ -77,14 +96,17 @@ std::optional<Size> imageSize(const Path& file)
 {
     int width = 0;
     int height = 0;
-    if (!stbi_info(file.c_str(), &width, &height, nullptr) || width <= 0 || height <= 0)
+    if (!loaderOf(file) || !stbi_info(file.c_str(), &width, &height, nullptr) || width <= 0 || height <= 0)
         return std::nullopt;
     return Size{width, height};
 }
 
 std::optional<Image> decodeImage(const Path& file)
 {
-    Surface surface(IMG_Load(file.c_str()));
+    const auto loader = loaderOf(file);
+    const std::unique_ptr<SDL_RWops, ReleasedBy<SDL_RWclose>> source(loader ? SDL_RWFromFile(file.c_str(), "rb")
+                                                                            : nullptr);
+    Surface surface(source ? loader(source.get()) : nullptr);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)

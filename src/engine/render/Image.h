@@ -40,8 +40,10 @@ Image halved(const Image& image);
 /// `levels` smaller copies, fewer where the picture is already a single pixel.
 Mipmapped withMipmaps(Image image, int levels = used_mipmaps);
 
-/// Reads no more than the file's header.
+/// Reads no more than the file's header. A file is a picture in PNG, JPEG or BMP, the formats whose header says the
+/// size that decoding makes.
 std::optional<Size> imageSize(const Path& file);
+/// As the format of the file's header, so that it makes the size that `imageSize` read.
 std::optional<Image> decodeImage(const Path& file);
 /// The largest square about the centre, scaled down if its side is above `max_side`.
 Image middleSquare(const Image& image, int max_side);

@@ -35,7 +35,7 @@ public:
     std::vector<Work> takeWork() { return std::exchange(pending_, {}); }
     /// A file that is still being decoded for it.
     bool decoding() const { return awaitsFile(false); }
-    /// A file that has been decoded for it and waits only for the driver.
+    /// A file that has been decoded whole for it and waits only for the driver.
     bool decoded() const { return awaitsFile(true); }
 
 private:
@@ -43,7 +43,7 @@ private:
     {
         return std::ranges::any_of(pending_, [ready](const Work& work) {
             const auto* file = std::get_if<std::shared_ptr<Decoding>>(&work);
-            return file && (*file)->ready() == ready;
+            return file && (*file)->ready() == ready && (!ready || (*file)->wait());
         });
     }
 
