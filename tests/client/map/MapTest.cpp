@@ -178,6 +178,25 @@ TEST(Map, TheSelectorOpensOnlyTheChaptersReached)
     EXPECT_EQ(map.game().settings.conf_get("select_scene_id"), "1");
 }
 
+TEST(Map, AChapterChosenOnTheSelectorShowsThePlayersLevelClearOfTheBars)
+{
+    OnTheMap map(17, {.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
+    const auto between_bars = [&](std::string_view node) {
+        const auto box = map.box(map.node(node));
+        return box.origin.y >= map.box(map.node("petButton")).top() &&
+               box.top() <= map.box(map.node("moneyLayer")).origin.y;
+    };
+    for (const auto* island : {"scene_01/island", "scene_02/island"}) {
+        map.press("openBtn");
+        map.press(island);
+    }
+    EXPECT_TRUE(map.shows("qvui_scene02") && between_bars("17Panel"));
+    // A chapter without the player's level opens at its foot.
+    map.press("openBtn");
+    map.press("scene_01/island");
+    EXPECT_TRUE(between_bars("01Panel"));
+}
+
 TEST(Map, ANewChapterIsAnnouncedOnceOnTheSelectorAndOnItsFirstNode)
 {
     OnTheMap map(10);
