@@ -83,6 +83,11 @@ void Engine::setDesignRule(std::function<Size(Size)> rule)
 void Engine::followScreen(Node& node, std::function<void()> fit)
 {
     fit();
+    // Screens come and go; those gone are swept out whenever the list has doubled since the last sweep.
+    if (screen_followers_.size() >= 2 * followers_swept_) {
+        std::erase_if(screen_followers_, [](const auto& follower) { return !follower.first; });
+        followers_swept_ = std::max(screen_followers_.size(), least_swept_followers);
+    }
     screen_followers_.emplace_back(node, std::make_shared<std::function<void()>>(std::move(fit)));
 }
 

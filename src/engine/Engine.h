@@ -103,6 +103,8 @@ private:
     std::function<Size(Size)> design_rule_;
     /// Shared, so that a fit that keeps state in itself keeps it across the copy that a change runs through.
     std::vector<std::pair<Weak<Node>, std::shared_ptr<std::function<void()>>>> screen_followers_;
+    static constexpr std::size_t least_swept_followers = 16;
+    std::size_t followers_swept_ = least_swept_followers;
     std::vector<std::unique_ptr<Node>> stand_ins_;
 };
 

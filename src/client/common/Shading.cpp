@@ -62,9 +62,9 @@ bool setHighlight(Node& sprite, double seconds, float alpha, Color color)
     return true;
 }
 
-std::unique_ptr<Sprite> blur_backGround(Engine& engine)
+std::unique_ptr<Sprite> blur_backGround(Node& scene)
 {
-    auto picture = blurredScreenshot(engine);
+    auto picture = blurredScreenshot(scene);
     picture->setPosition(winSize.centre());
     return picture;
 }
