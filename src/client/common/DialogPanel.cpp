@@ -108,6 +108,8 @@ void DialogPanel::addBlurredScreen()
     // on the scene that it was first shot on, which a pause has since covered.
     engine().followScreen(*this, [this, backdrop = Weak<Node>(), scene = Weak<Node>(engine().scene())]() mutable {
         auto* below = backdrop && options_.visible_set ? parentLayer() : nullptr;
+        if (below && below->visible())
+            below = nullptr;
         if (backdrop)
             backdrop->removeFromParent();
         if (!scene)
