@@ -10,11 +10,18 @@ namespace {
 constexpr double jump_delay = 0.1;
 constexpr double loading_time = 1;
 
+/// The play area stays centred in the design area, whatever the window's size becomes.
 Node& asPlayArea(Node& scene)
 {
-    scene.setPosition(get_offset_point(scene.engine(), {}));
     scene.setSize(winSize);
+    scene.engine().followScreen(scene, [&scene] { scene.setPosition(get_offset_point(scene.engine(), {})); });
     return scene;
+}
+
+Engine& followingTheWindow(Engine& engine)
+{
+    engine.setDesignRule(designSizeFor);
+    return engine;
 }
 
 bool sendKey(GameLayer* layer, const KeyEvent& event)
@@ -25,7 +32,7 @@ bool sendKey(GameLayer* layer, const KeyEvent& event)
 } // namespace
 
 GameScene::GameScene(Engine& engine, Game& game, SceneHooks hooks)
-    : engine_(engine), game_(game), hooks_(std::move(hooks)), root_(asPlayArea(engine.scene())),
+    : engine_(engine), game_(game), hooks_(std::move(hooks)), root_(asPlayArea(followingTheWindow(engine).scene())),
       temp_(root_.add({.visible = false}))
 {
     root_.onKey([this](const KeyEvent& event) {

@@ -51,22 +51,33 @@ bool maxScreenSet(Node& root)
 
 void coverScreen(Node& backdrop)
 {
-    const auto screen = fullScreen(backdrop.engine());
-    const auto at = backdrop.position();
-    const auto [scale_x, scale_y] = backdrop.scale();
-    const Size box{backdrop.size().width * std::abs(scale_x), backdrop.size().height * std::abs(scale_y)};
-    const auto anchor = backdrop.anchor();
-    float zoom = 1;
-    // Each side of the anchor must reach as far as the screen's edge on that side.
-    const auto reach = [&zoom](float needed, float extent) {
-        if (needed > 0)
-            zoom = std::max(zoom, extent > 0 ? needed / extent : 1);
-    };
-    reach(at.x - screen.origin.x, anchor.x * box.width);
-    reach(screen.right() - at.x, (1 - anchor.x) * box.width);
-    reach(at.y - screen.origin.y, anchor.y * box.height);
-    reach(screen.top() - at.y, (1 - anchor.y) * box.height);
-    backdrop.setScale(Vec2{scale_x * zoom, scale_y * zoom});
+    backdrop.engine().followScreen(backdrop, [&backdrop, own_scale = backdrop.scale()] {
+        const auto screen = fullScreen(backdrop.engine());
+        const auto at = backdrop.position();
+        const auto [scale_x, scale_y] = own_scale;
+        const Size box{backdrop.size().width * std::abs(scale_x), backdrop.size().height * std::abs(scale_y)};
+        const auto anchor = backdrop.anchor();
+        float zoom = 1;
+        // Each side of the anchor must reach as far as the screen's edge on that side.
+        const auto reach = [&zoom](float needed, float extent) {
+            if (needed > 0)
+                zoom = std::max(zoom, extent > 0 ? needed / extent : 1);
+        };
+        reach(at.x - screen.origin.x, anchor.x * box.width);
+        reach(screen.right() - at.x, (1 - anchor.x) * box.width);
+        reach(at.y - screen.origin.y, anchor.y * box.height);
+        reach(screen.top() - at.y, (1 - anchor.y) * box.height);
+        backdrop.setScale(Vec2{scale_x * zoom, scale_y * zoom});
+    });
+}
+
+void fillScreen(Node& layer)
+{
+    layer.engine().followScreen(layer, [&layer] {
+        const auto screen = fullScreen(layer.engine());
+        layer.setPosition(screen.origin + pointAt(screen.size, layer.anchor()));
+        layer.setSize(screen.size);
+    });
 }
 
 Vec2 nodeAbsolutePosition(const Node& node)

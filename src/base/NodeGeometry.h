@@ -14,8 +14,11 @@ void adjustChilded(Node& node, Vec2 anchor);
 /// other.
 bool maxScreenSet(Node& root);
 /// Scales a backdrop whose parent lies on the play area about its anchor, keeping its shape, until it covers the full
-/// screen, so that a wide or a tall window shows no bare edge. A backdrop that covers it already stays as it is.
+/// screen, so that a wide or a tall window shows no bare edge. A backdrop that covers it already stays as it is. It
+/// does so again whenever the window's shape changes.
 void coverScreen(Node& backdrop);
+/// Sizes and places a node whose parent lies on the play area over the full screen, now and whenever it changes.
+void fillScreen(Node& layer);
 
 /// Where the node's anchor lies in the play area.
 Vec2 nodeAbsolutePosition(const Node& node);

@@ -45,7 +45,12 @@ std::unique_ptr<Sprite> screenshot(Node& node)
 
 std::unique_ptr<Sprite> blurredScreenshot(Engine& engine)
 {
-    const auto sharp = screenshot(engine);
+    return blurredScreenshot(engine.scene());
+}
+
+std::unique_ptr<Sprite> blurredScreenshot(Node& scene)
+{
+    const auto sharp = shoot(scene, scene.engine().pixelsPerPoint(), opaque);
     sharp->setAnchor({});
     sharp->setShader(Shader::blur);
     return shoot(*sharp, blurred_density, opaque);

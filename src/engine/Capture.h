@@ -20,8 +20,9 @@ Picture renderToPicture(Node& node, const CaptureOptions& options);
 /// A sprite of the design area's size: the top scene, or that node alone.
 std::unique_ptr<Sprite> screenshot(Engine& engine);
 std::unique_ptr<Sprite> screenshot(Node& node);
-/// The top scene through the blur shader.
+/// The top scene, or that scene, through the blur shader.
 std::unique_ptr<Sprite> blurredScreenshot(Engine& engine);
+std::unique_ptr<Sprite> blurredScreenshot(Node& scene);
 
 /// Saves a picture made by the functions above; without a window the file is transparent. A failure is logged.
 bool savePng(Engine& engine, const Picture& picture, const Path& file);

@@ -56,6 +56,42 @@ void Engine::atStepEnd(Node& node, std::function<void()> settle)
     settling_.emplace_back(node, std::move(settle));
 }
 
+void Engine::setFrameSize(Size pixels)
+{
+    frame_size_ = pixels;
+    if (design_rule_)
+        setDesignSize(design_rule_(pixels));
+}
+
+void Engine::setDesignSize(Size points)
+{
+    if (std::exchange(design_size_, points) == points)
+        return;
+    std::erase_if(screen_followers_, [](const auto& follower) { return !follower.first; });
+    // A copy, because a fit may build nodes that follow the screen too; they have fitted themselves already.
+    const auto followers = screen_followers_;
+    for (const auto& [node, fit] : followers)
+        if (node)
+            (*fit)();
+}
+
+void Engine::setDesignRule(std::function<Size(Size)> rule)
+{
+    design_rule_ = std::move(rule);
+    setDesignSize(design_rule_(frame_size_));
+}
+
+void Engine::followScreen(Node& node, std::function<void()> fit)
+{
+    fit();
+    // Screens come and go; those gone are swept out whenever the list has doubled since the last sweep.
+    if (screen_followers_.size() >= 2 * followers_swept_) {
+        std::erase_if(screen_followers_, [](const auto& follower) { return !follower.first; });
+        followers_swept_ = std::max(screen_followers_.size(), least_swept_followers);
+    }
+    screen_followers_.emplace_back(node, std::make_shared<std::function<void()>>(std::move(fit)));
+}
+
 void Engine::resume(const std::vector<Weak<Node>>& nodes)
 {
     for (const auto& node : nodes)

@@ -62,12 +62,17 @@ public:
     /// changes needs only once, such as a layout.
     void atStepEnd(Node& node, std::function<void()> settle);
 
-    /// The window's size in pixels.
+    /// The window's size in pixels. With a design rule, the design size follows it.
     Size frameSize() const { return frame_size_; }
-    void setFrameSize(Size pixels) { frame_size_ = pixels; }
+    void setFrameSize(Size pixels);
     /// The world's size in points.
     Size designSize() const { return design_size_; }
-    void setDesignSize(Size points) { design_size_ = points; }
+    void setDesignSize(Size points);
+    /// From now on the design size is the rule's answer for the frame size, whenever that changes.
+    void setDesignRule(std::function<Size(Size)> rule);
+    /// Calls `fit` now, and again whenever the design size changes while the node lives: for what is placed or sized
+    /// by the whole screen.
+    void followScreen(Node& node, std::function<void()> fit);
     /// The whole pixels of the frame that show the design area: as many as fit, centred.
     Rect viewport() const;
     float pixelsPerPoint() const { return viewport().size.width / design_size_.width; }
@@ -95,6 +100,11 @@ private:
     std::vector<std::unique_ptr<Node>> scenes_;
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<std::pair<Weak<Node>, std::function<void()>>> settling_;
+    std::function<Size(Size)> design_rule_;
+    /// Shared, so that a fit that keeps state in itself keeps it across the copy that a change runs through.
+    std::vector<std::pair<Weak<Node>, std::shared_ptr<std::function<void()>>>> screen_followers_;
+    static constexpr std::size_t least_swept_followers = 16;
+    std::size_t followers_swept_ = least_swept_followers;
     std::vector<std::unique_ptr<Node>> stand_ins_;
 };
 

@@ -36,6 +36,33 @@ TEST(PlayArea, TheDesignAreaFollowsTheWindowsShape)
         EXPECT_EQ(designSizeFor(frame), design) << frame.width << "x" << frame.height;
 }
 
+TEST_F(Helpers, WhatFillsOrCoversTheScreenFollowsTheWindowsNewShape)
+{
+    engine.setDesignRule(designSizeFor);
+    engine.setFrameSize({360, 640});
+    auto& layer = node.add({.size = winSize});
+    fillScreen(layer);
+    auto& backdrop = node.add({.at = winSize.centre(), .anchor = {0.5, 0.5}, .size = {600, 900}});
+    coverScreen(backdrop);
+    auto& gone = node.add();
+    int fits = 0;
+    engine.followScreen(gone, [&fits] { ++fits; });
+    gone.removeFromParent();
+    steps(1);
+
+    engine.setFrameSize({1100, 700});
+    const auto screen = fullScreen(engine);
+    EXPECT_EQ(engine.designSize(), designSizeFor({1100, 700}));
+    EXPECT_EQ(layer.boundsInParent(), screen);
+    const auto covered = backdrop.boundsInParent();
+    EXPECT_TRUE(covered.origin.x <= screen.origin.x && covered.right() >= screen.right() &&
+                covered.origin.y <= screen.origin.y && covered.top() >= screen.top());
+    // Back to the first shape, the backdrop is as it was made, not grown twice.
+    engine.setFrameSize({360, 640});
+    EXPECT_NEAR(backdrop.scale().x, 1, 0.001);
+    EXPECT_EQ(fits, 1);
+}
+
 TEST_F(Helpers, AStretchedRootCoversTheScreenAndItsContentStays)
 {
     engine.setDesignSize({480, 864});

@@ -55,6 +55,8 @@ Json carryOut(Harness& harness, const Json& command)
         harness.open(command.at("name"), json::integer(command, "level_id"));
     else if (verb == "clock")
         harness.clock().advance(command.at("add").get<Time>());
+    else if (verb == "size")
+        harness.resize({command.at("width").get<float>(), command.at("height").get<float>()});
     else if (verb == "drop")
         harness.app().phone().onFileDropped(command.at("file").get<std::string>());
     else

@@ -176,6 +176,14 @@ Window& Harness::window()
     return *window_;
 }
 
+void Harness::resize(Size pixels)
+{
+    // A window that draws into memory keeps the size it was made with.
+    if (window_)
+        throw std::runtime_error("the window is resized only before its first frame is drawn");
+    game().engine.setFrameSize(pixels);
+}
+
 int Harness::shot(const Path& file)
 {
     if (const auto draw_calls = window().saveFrame(file))

@@ -77,6 +77,8 @@ public:
 
     /// Saves the frame as PNG and answers the number of draw calls.
     int shot(const Path& file);
+    /// Sizes the window anew, as a player does by dragging its corner; only before the first frame is drawn.
+    void resize(Size pixels);
     /// Draws into memory; opened on first use.
     Window& window();
 

@@ -91,7 +91,7 @@ void DialogPanel::wireActionButton(Node& button)
 void DialogPanel::addBackdrops(LayerPara& para)
 {
     if (para.bur_bg) {
-        add(blur_backGround(engine()), {.z = -1});
+        addBlurredScreen();
         para.visible_set = para.indie_add = true;
     }
     if (para.bk_bg)
@@ -100,6 +100,29 @@ void DialogPanel::addBackdrops(LayerPara& para)
         setTouchListener();
         onWheel([](const Wheel&) { return true; });
     }
+}
+
+void DialogPanel::addBlurredScreen()
+{
+    // A new shape of the window lays the screen below out anew; it is shot again as it now stands, shown for the shot,
+    // on the scene that it was first shot on, which a pause has since covered.
+    engine().followScreen(*this, [this, backdrop = Weak<Node>(), scene = Weak<Node>(engine().scene())]() mutable {
+        auto* below = backdrop && options_.visible_set ? parentLayer() : nullptr;
+        if (below && below->visible())
+            below = nullptr;
+        if (backdrop)
+            backdrop->removeFromParent();
+        if (!scene)
+            return;
+        const bool shown = visible();
+        setVisible(false);
+        if (below)
+            below->setVisible(true);
+        backdrop = add(blur_backGround(*scene), {.z = -1});
+        if (below)
+            below->setVisible(false);
+        setVisible(shown);
+    });
 }
 
 void DialogPanel::resetOpenFunc(Animation animation, std::optional<double> time)

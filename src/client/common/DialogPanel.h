@@ -53,6 +53,7 @@ private:
     void leave() final;
     void wireActionButton(Node& button);
     void addBackdrops(LayerPara& para);
+    void addBlurredScreen();
     void animatePanel(const Animation& animation, Callback done);
     void scheduleSuccessor();
 

@@ -9,7 +9,6 @@ namespace {
 Engine& sizedFor(Engine& engine, Size frame)
 {
     engine.setFrameSize(frame);
-    engine.setDesignSize(designSizeFor(frame));
     return engine;
 }
 

@@ -1,5 +1,6 @@
 #include "client/common/Shading.h"
 
+#include "base/NodeGeometry.h"
 #include "base/PlayArea.h"
 #include "client/common/Palette.h"
 #include "engine/Capture.h"
@@ -16,9 +17,8 @@ struct BlackBase {
 
 std::unique_ptr<ColorLayer> create_shade(Engine& engine, float opacity)
 {
-    const auto screen = fullScreen(engine);
-    auto shade = engine.make<ColorLayer>(screen.size, night, opacity);
-    shade->setPosition(screen.origin);
+    auto shade = engine.make<ColorLayer>(winSize, night, opacity);
+    fillScreen(*shade);
     return shade;
 }
 
@@ -62,9 +62,9 @@ bool setHighlight(Node& sprite, double seconds, float alpha, Color color)
     return true;
 }
 
-std::unique_ptr<Sprite> blur_backGround(Engine& engine)
+std::unique_ptr<Sprite> blur_backGround(Node& scene)
 {
-    auto picture = blurredScreenshot(engine);
+    auto picture = blurredScreenshot(scene);
     picture->setPosition(winSize.centre());
     return picture;
 }

@@ -18,7 +18,7 @@ void resetSpriteProgram(Node& sprite);
 /// Flashes the sprite in a colour, `seconds` each way. False while it is flashing already.
 bool setHighlight(Node& sprite, double seconds = 0.1, float alpha = opaque, Color color = white);
 
-/// A blurred picture of the screen as it stands, placed to cover it.
-std::unique_ptr<Sprite> blur_backGround(Engine& engine);
+/// A blurred picture of the scene as it stands, placed to cover the screen.
+std::unique_ptr<Sprite> blur_backGround(Node& scene);
 
 } // namespace zizovu

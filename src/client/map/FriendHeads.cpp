@@ -7,7 +7,7 @@
 namespace zizovu {
 namespace {
 
-constexpr Vec2 above_node{0, 14};
+constexpr Vec2 above_node{0, 10};
 
 /// The player comes first.
 std::vector<FriendRow> friendsOn(const Game& game, int level_id)

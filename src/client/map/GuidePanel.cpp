@@ -37,18 +37,18 @@ void GuidePanel::pointAt(const Rect& target)
     const auto addBar = [&](Vec2 offset, Size size) {
         add<ColorLayer>({.at = target.centre() + offset - size.centre()}, size, white);
     };
-    for (const float side : {-0.5F, 0.5F}) {
+    for (const float side : {-0.5F, 0.5F})
         addBar({side * width, 0}, {thickness, height});
-        addBar({0, side * height}, {width + thickness, thickness});
-    }
+    addBar({0, height / 2}, {width + thickness, thickness});
+    addBar({0, -height / 2}, {width, thickness});
     add<Armature>({.at = target.centre() + Vec2{25, -20}, .z = 5, .name = "hand"}, "hand.ExportJson", "Animation2");
 }
 
 void GuidePanel::addBackdropAround(const Rect& target)
 {
-    auto window = engine().make<ColorLayer>(target.size);
-    window->setPosition(target.origin);
-    add<ClipStencil>({.z = -1}, std::move(window), true).add(create_shade(engine(), backdrop_opacity));
+    add(create_shade(engine(), backdrop_opacity), {.z = -1});
+    // The target stays under the shade: the layer over it only marks the place that the touch must hit.
+    add<ColorLayer>({.at = target.origin, .opacity = 0}, target.size);
 }
 
 bool GuidePanel::isHit(Vec2 at) const

@@ -98,7 +98,14 @@ void LevelMenu::initSelectPanel()
         {.name = "selectLayer"}, game(),
         ChapterSelector::Listener{.opened = [this] { giveWay(false); },
                                   .closed = [this] { comeBack(); },
-                                  .chosen = [this](int scene_id) { view_->resetScene(scene_id); }});
+                                  .chosen = [this](int scene_id) { showChosenScene(scene_id); }});
+}
+
+void LevelMenu::showChosenScene(int scene_id)
+{
+    // The chapter opens at its foot; the player's own level, when it lies in it, is brought to the middle.
+    if (view_->resetScene(scene_id))
+        view_->moveToLevel(game().record.user_get_level());
 }
 
 void LevelMenu::beginRun()

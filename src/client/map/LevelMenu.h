@@ -30,6 +30,7 @@ private:
     void onUpdate(double dt, int count) override;
 
     void initSelectPanel();
+    void showChosenScene(int scene_id);
     void beginRun();
     void showFirstScene();
     void awaitReward();

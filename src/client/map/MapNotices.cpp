@@ -21,7 +21,8 @@ void MapNotices::openFor(int level_id, const Node& eggs_button)
 
     if (level_id == eggs_level && !settings.conf_get(eggs_key)) {
         open(eggs_key, {.msgLabel = "扭蛋工厂开放啦！\n快去孵出可爱的宠物，\n它们会帮你闯关哦！",
-                        .hand = {get_offset_point(game_.engine, eggs_button.position()).x, 58},
+                        // 238 on a phone's screen, where the eggs button stands; a wider one moves the button.
+                        .hand = {get_offset_point(game_.engine, eggs_button.position()).x, 55},
                         .reach = {48, 53}});
         if (!settings.conf_get(eggs_help)) {
             settings.conf_set(eggs_help, 1);

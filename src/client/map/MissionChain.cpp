@@ -71,8 +71,7 @@ LevelList MissionChain::setUpEntries(const Layout& layout, const MissionList& li
 
 void MissionChain::setUpChest(Node& chest)
 {
-    auto& box =
-        chest.add<Armature>({.at = chest.size().centre(), .name = "chest", .scale = 0.7}, "baoxiang.ExportJson");
+    auto& box = chest.add<Armature>({.at = {20, 30}, .name = "chest", .scale = 0.5}, "baoxiang.ExportJson");
     if (const auto state = game_.missions.is_can_reward_mission(); state != ChestState::unfinished)
         box.play(state == ChestState::claimable ? "baoxiang1" : "baoxiang3");
 

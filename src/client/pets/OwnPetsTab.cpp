@@ -64,7 +64,9 @@ void OwnPetsTab::sell(int id, int price)
         return;
     game_tips(game_, fmt::format("出售成功,获得{}个宝石.", price));
     ++pet_index_;
-    refresh();
+    drawn_index_ = pet_index_;
+    grid_.show(ownPets(game_));
+    showPet(std::nullopt);
 }
 
 } // namespace zizovu

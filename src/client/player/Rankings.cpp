@@ -80,9 +80,10 @@ const RankingList* Rankings::cached(RankingScope scope, const RankingKey& key) c
 
 void Rankings::fetch(RankingScope scope, RankingKey key, const Json& request, std::string tag, OnList on_list)
 {
+    // A failed reply is kept too, as an empty list, so that a run asks the server at most once for each list.
     auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int result, RankingList&& list) {
         if (result <= 0)
-            return on_list(list);
+            list = {};
         on_list(lists_[{scope, key}] = std::move(list));
     };
     player_.link.httpPostRead<RankingList>(request, std::move(on_reply), std::move(tag));

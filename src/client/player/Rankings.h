@@ -48,9 +48,9 @@ public:
 
     explicit Rankings(Player& player) : player_(player) {}
 
-    /// Null until a fetch has succeeded.
+    /// Null until a reply has come.
     const RankingList* cached(RankingScope scope, const RankingKey& key) const;
-    /// A failure gives an empty list, which is not kept, so that the next visit asks again.
+    /// A failure gives an empty list, which is kept like any other for the rest of the run.
     void fetch(RankingScope scope, RankingKey key, const Json& request, std::string tag, OnList on_list);
 
     void fetchLevel(RankingScope scope, int level_id, OnList on_list);

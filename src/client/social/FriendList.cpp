@@ -24,10 +24,15 @@ void FriendList::resetFriendPanel()
     setRemoveMode(false);
 }
 
-bool FriendList::hasNews() const
+bool FriendList::isBehind() const
 {
     const int version = game_.friends.version();
-    return version > 0 && version != drawn_version_ && game_.reminders.check_remind(Reminder::new_friend);
+    return version > 0 && version != drawn_version_;
+}
+
+bool FriendList::hasNews() const
+{
+    return isBehind() && game_.reminders.check_remind(Reminder::new_friend);
 }
 
 void FriendList::resetFriendList()

@@ -15,7 +15,8 @@ public:
 
     /// Draws the list unless it is as last drawn, and leaves the remove mode.
     void resetFriendPanel();
-    /// Whether a list has come that this page has not drawn.
+    /// Whether a list has come that this page has not drawn, and whether the player is to be told of it.
+    bool isBehind() const;
     bool hasNews() const;
 
 private:

@@ -31,15 +31,16 @@ void FriendPanel::onReset(Layout& layout, int index)
 
 void FriendPanel::watchForNews()
 {
-    announce(tab_friends, friend_list_->hasNews());
-    announce(tab_mail, mailbox_->hasNews());
+    announce(tab_friends, friend_list_->hasNews(), friend_list_->isBehind());
+    announce(tab_mail, mailbox_->hasNews(), mailbox_->isBehind());
 }
 
-void FriendPanel::announce(Tab tab, bool news)
+void FriendPanel::announce(Tab tab, bool news, bool behind)
 {
     auto& button = dialogPanel->find(fmt::sprintf("tag_%02d", static_cast<int>(tab)));
     setWarnEnable(button, news, {button.size().width - 8, button.size().height - 6});
-    if (news && get_current_mode() == tab)
+    // The page in view shows a new list as it comes, even one that no reminder announces, such as the first.
+    if (behind && get_current_mode() == tab)
         resetTagPanel(tab, true);
 }
 

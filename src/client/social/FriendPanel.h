@@ -23,8 +23,8 @@ private:
     void openSettings(bool bk_bg);
     void wireAddPage(Layout& layout);
     void addFriend(Node& button, TextInput& input);
-    /// Marks a tab that has news, and shows it anew if it is the current one.
-    void announce(Tab tab, bool news);
+    /// Marks a tab that has news, and shows it anew if it is the current one and has fallen behind its list.
+    void announce(Tab tab, bool news, bool behind);
 
     std::optional<FriendList> friend_list_;
     std::optional<Mailbox> mailbox_;

@@ -31,9 +31,14 @@ Mailbox::Mailbox(Game& game, Node& page)
 {
 }
 
+bool Mailbox::isBehind() const
+{
+    return game_.messages.version() != drawn_version_;
+}
+
 bool Mailbox::hasNews() const
 {
-    return game_.messages.version() != drawn_version_ && game_.reminders.check_remind(Reminder::new_msg);
+    return isBehind() && game_.reminders.check_remind(Reminder::new_msg);
 }
 
 void Mailbox::resetMailPanel()

@@ -14,7 +14,8 @@ public:
 
     /// Draws the messages unless they are as last drawn.
     void resetMailPanel();
-    /// Whether messages have come that this page has not drawn.
+    /// Whether messages have come that this page has not drawn, and whether the player is to be told of them.
+    bool isBehind() const;
     bool hasNews() const;
 
 private:

@@ -67,7 +67,7 @@ void RankingPanel::leaveWithScreen()
 void RankingPanel::addFigures()
 {
     figure_ = &add<Armature>({.at = {-150, 210}, .z = -1}, "winlost.ExportJson", "jiaoc1");
-    pet_ = &add({.at = {412, -100}, .z = -1, .name = "pet"});
+    pet_ = &add({.at = {170, -100}, .z = -1, .name = "pet"});
     if (const auto pet = game().record.user_get_pet())
         pet_->add(create_sprite(engine(), *pet, false, 1.5));
 }

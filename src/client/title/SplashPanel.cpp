@@ -1,5 +1,6 @@
 #include "client/title/SplashPanel.h"
 
+#include "base/NodeGeometry.h"
 #include "client/title/LoginPanel.h"
 #include "engine/ColorLayer.h"
 
@@ -9,8 +10,7 @@ void SplashPanel::onCreate()
 {
     constexpr float logo_width = 827;
 
-    const auto screen = fullScreen(engine());
-    add<ColorLayer>({.at = screen.origin}, screen.size, white);
+    fillScreen(add<ColorLayer>({}, winSize, white));
     add<Sprite>({.at = winSize.centre(), .scale = winSize.width / logo_width}, "logo0000.jpg").after(0.5, [this] {
         scene().jump("LoginPanel");
     });

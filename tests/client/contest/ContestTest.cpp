@@ -159,7 +159,7 @@ TEST_F(ContestGameTest, ThePlayersCountedIncludeThePlayerWhoIsListedBeforePlayin
     EXPECT_EQ(text("joinLabel"), "2");
 }
 
-TEST_F(ContestGameTest, AFailedRankingIsAskedForAgainOnTheNextVisit)
+TEST_F(ContestGameTest, AFailedRankingShowsTheOwnRowForTheRestOfTheRun)
 {
     addRival(2, 70, 1);
     db_.run("ALTER TABLE contest_records RENAME TO away");
@@ -168,8 +168,10 @@ TEST_F(ContestGameTest, AFailedRankingIsAskedForAgainOnTheNextVisit)
     seen().errors.clear();
 
     db_.run("ALTER TABLE away RENAME TO contest_records");
+    seen().requests.clear();
     enter();
-    EXPECT_EQ(ranking("worldLayer"), (Texts{"2 自己 0 0 0", "1 对手2 70 1 2"}));
+    EXPECT_EQ(ranking("worldLayer"), Texts{"1 自己 0 0 0"});
+    EXPECT_THAT(seen().requests, testing::Not(testing::Contains("getActivityWorldRanking")));
 }
 
 TEST_F(ContestGameTest, TheResultKeepsTheBestAndAddsUpTheRest)

@@ -179,6 +179,25 @@ TEST(Map, TheSelectorOpensOnlyTheChaptersReached)
     EXPECT_EQ(map.game().settings.conf_get("select_scene_id"), "1");
 }
 
+TEST(Map, AChapterChosenOnTheSelectorShowsThePlayersLevelClearOfTheBars)
+{
+    OnTheMap map(17, {.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
+    const auto between_bars = [&](std::string_view node) {
+        const auto box = map.box(map.node(node));
+        return box.origin.y >= map.box(map.node("petButton")).top() &&
+               box.top() <= map.box(map.node("moneyLayer")).origin.y;
+    };
+    for (const auto* island : {"scene_01/island", "scene_02/island"}) {
+        map.press("openBtn");
+        map.press(island);
+    }
+    EXPECT_TRUE(map.shows("qvui_scene02") && between_bars("17Panel"));
+    // A chapter without the player's level opens at its foot.
+    map.press("openBtn");
+    map.press("scene_01/island");
+    EXPECT_TRUE(between_bars("01Panel"));
+}
+
 TEST(Map, ANewChapterIsAnnouncedOnceOnTheSelectorAndOnItsFirstNode)
 {
     OnTheMap map(10);
@@ -254,6 +273,19 @@ TEST(Map, AWideWindowShowsTheMapFromEdgeToEdgeAndItsNodesTakeTheirTaps)
 
     map.press("03Panel/scene");
     EXPECT_EQ(map.text("levelPanel/titleLabel"), "第3关");
+}
+
+TEST(Map, TheBottomButtonsWobbleWithinTheScreenOfASmallPhone)
+{
+    OnTheMap map(1, {.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
+    const float bottom = fullScreen(map.game().engine).origin.y;
+    float lowest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < stepsFor(2.5); ++frame) {
+        map.frames(1);
+        for (const auto* caption : {"petButton/caption", "shopButton/caption"})
+            lowest = std::min(lowest, map.box(map.node(caption)).origin.y);
+    }
+    EXPECT_GE(lowest, bottom);
 }
 
 TEST(Map, AfterALossSomeChannelsPutOneOfferOverTheLevelsDialog)

@@ -86,6 +86,9 @@ TEST_F(PetsScreen, ASalePaysOnceConfirmedAndEmptiesThePickThatHeldThePet)
     EXPECT_EQ(record.user_money_get(), money + 120);
     EXPECT_EQ(record.pet_list(), (std::vector<PetRecode>{{1, 1}, {2, 4}}));
     EXPECT_EQ(petIn("cell_3"), "");
+    // The sold pet is no longer shown, and the next sale needs another pick.
+    EXPECT_EQ(text("infoPanel"), "");
+    EXPECT_FALSE(shows("sellBtn"));
 
     press("tag_03");
     EXPECT_EQ(picks(), (Texts{"", "pet_016.png"}));

@@ -210,6 +210,34 @@ TEST_F(LevelDialogs, PauseHoldsTheLevelAndSwitchesSound)
     EXPECT_TRUE(player.playOut());
 }
 
+TEST(Pause, ItsBackdropAndTheMapAfterItFollowAWindowWidenedUnderIt)
+{
+    TestGame game({.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
+    game.startBlank();
+    LevelPlayer player(game);
+    player.replaceLevel(1, tinyLevel(game_mode_score, unreachable));
+    player.start(1);
+    game.press("pauseBtn", 10);
+    game.resize({1100, 700});
+    game.frames(1);
+
+    const auto screen = fullScreen(game.game().engine);
+    EXPECT_EQ(screen.size, designSizeFor({1100, 700}));
+    const auto covers = [&](const Node& node) {
+        const auto box = game.box(node);
+        return box.origin.x <= screen.origin.x + 0.01 && box.right() >= screen.right() - 0.01 &&
+               box.origin.y <= screen.origin.y + 0.01 && box.top() >= screen.top() - 0.01;
+    };
+    const auto& parts = game.node("PausePanel").children();
+    const auto backdrop = std::ranges::find(parts, -1, [](const auto& part) { return part->z(); });
+    ASSERT_NE(backdrop, parts.end());
+    EXPECT_TRUE(covers(**backdrop));
+
+    game.press("exitBtn");
+    game.waitForScreen("LevelMenu");
+    EXPECT_TRUE(covers(game.node("sceneLayer")));
+}
+
 TEST_F(LevelDialogs, PauseReplaysAndExitsWithoutCountingAnAttempt)
 {
     for (const bool replay : {true, false}) {

@@ -159,11 +159,10 @@ TEST(Level, TheHudPetStaysAwayUntilPlayStarts)
     EXPECT_TRUE(petShown());
 }
 
-TEST(Level, ItsBarsReachTheEdgesOfAWideWindowWhileTheirButtonsKeepToThePlayArea)
+void expectBarsToTheEdges(TestGame& game)
 {
-    TestGame game({.size = {1100, 700}});
-    LevelPlayer(game).start(1);
     const auto screen = fullScreen(game.game().engine);
+    EXPECT_EQ(screen.size, designSizeFor({1100, 700}));
     // How far the pictures whose names begin so reach from the left edge without a gap.
     const auto reach = [&](std::string_view picture) {
         std::vector<Rect> boxes;
@@ -180,9 +179,25 @@ TEST(Level, ItsBarsReachTheEdgesOfAWideWindowWhileTheirButtonsKeepToThePlayArea)
     };
     EXPECT_GE(reach("hud_beam"), screen.right() - 0.01);
     EXPECT_GE(reach("hud_shelf"), screen.right() - 0.01);
+    const auto backdrop = game.box(game.node("bgImage"));
+    EXPECT_TRUE(backdrop.origin.x <= screen.origin.x + 0.01 && backdrop.right() >= screen.right() - 0.01 &&
+                backdrop.origin.y <= screen.origin.y + 0.01 && backdrop.top() >= screen.top() - 0.01);
     for (const auto* button : {"pauseBtn", "propLayer", "petLayer"}) {
         const auto box = game.box(game.node(button));
         EXPECT_TRUE(box.origin.x >= 0 && box.right() <= winSize.width) << button;
+    }
+}
+
+TEST(Level, ItsBarsReachTheEdgesOfAWideWindowWhileTheirButtonsKeepToThePlayArea)
+{
+    // Opened in a wide window, or in a narrow one that is then widened.
+    for (const Size opened_at : {Size{1100, 700}, Size{360, 640}}) {
+        SCOPED_TRACE(opened_at.width);
+        TestGame game({.size = opened_at});
+        LevelPlayer(game).start(1);
+        game.resize({1100, 700});
+        game.frames(1);
+        expectBarsToTheEdges(game);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/client/social/Town.h"
+#include "tests/support/FakeHttp.h"
 #include "tests/support/RawServer.h"
 
 #include <nlohmann/json.hpp>
@@ -131,7 +132,7 @@ TEST_F(Friendship, AMailIsGrantedWhenTheServerAgreesEvenIfTheDialogHasGone)
     EXPECT_TRUE(ann.shows("newsLabel"));
 }
 
-TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
+TEST_F(Friendship, ARankingIsFetchedOnceEvenWhenItFailedUnlessItWasLeftEarly)
 {
     const auto visit = [&](int level_id, double seconds) {
         ann.open("RankingPanel", level_id);
@@ -154,8 +155,8 @@ TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
 
     stopServer();
     EXPECT_EQ(visit(3, 1), Texts{"a_063.png 自己 0"});
-    visit(3, 1);
-    EXPECT_EQ(sent(ann, "getWorldRanking"), 3);
+    EXPECT_EQ(visit(3, 1), Texts{"a_063.png 自己 0"});
+    EXPECT_EQ(sent(ann, "getWorldRanking"), 2);
 }
 
 TEST(RankingOrder, GoesByScoreThenMedalsAndKeepsTheOwnRankOnTop)
@@ -200,6 +201,23 @@ TEST_F(Town, TheFriendListEndsAtThirtyRows)
     const auto rows = rowsOf(game, "friendList", {"indexLabel", "starLabel"});
     ASSERT_EQ(rows.size(), 30);
     EXPECT_EQ(rows.back(), "30 69");
+}
+
+TEST_F(Town, AFriendListThatComesWhileItsPageIsOpenShowsAtOnceThoughTheFirst)
+{
+    auto http = std::make_shared<FakeHttp>();
+    http->replies["login"] = R"({"result": 1, "user_id": 1})";
+    TestGame game({.server = "http://game.test/"}, testNoon(), http);
+    game.open("FriendPanel");
+    game.waitForDialog("FriendPanel");
+    EXPECT_EQ(rowsOf(game, "friendList", {"nameLabel"}), Texts{"自己"});
+
+    http->replies["getFriendList"] =
+        R"({"result": 1, "friend_list": [{"user_id": 2, "user_name": "阿明", "star": 9}]})";
+    game.game().friends.updata_user_friends();
+    game.frames(2);
+    EXPECT_EQ(rowsOf(game, "friendList", {"nameLabel"}), (Texts{"阿明", "自己"}));
+    EXPECT_FALSE(game.shows("tag_01/redDot"));
 }
 
 TEST_F(Town, ARankingOfFiftyThousandRowsScrollsOverAllOfThemAndBuildsWhatShows)

@@ -65,7 +65,9 @@ protected:
 TEST_F(SettingsDialog, ANameCountsOnceItIsConfirmedAndAccepted)
 {
     EXPECT_EQ(ann.text("userID"), "我的ID:00000000001");
+    EXPECT_EQ(ann.node("input").size(), (Size{200, 35}));
     EXPECT_LE(ann.box(ann.node("input")).right(), ann.box(ann.node("pencil")).origin.x) << "the name ends before it";
+    EXPECT_LE(ann.box(ann.node("pencil")).right(), ann.box(ann.node("userInfo")).right()) << "and it stays in its well";
     for (const auto* name : {"", "玩家1", "一二三四五六"})
         EXPECT_EQ(rename(name), "玩家1");
     EXPECT_EQ(ann.toasts(), Texts{"名字过长,不要超过5个字符."});

@@ -54,6 +54,35 @@ TEST(Title, ItsSkyAndTheLevelsBackdropCoverAWideWindow)
     }
 }
 
+TEST(Title, AWindowResizedWhileItRunsLooksAsOneLaunchedAtThatSize)
+{
+    constexpr Size wide{1100, 700};
+    TestGame launched({.size = wide});
+    TestGame resized({.size = {360, 640}});
+    waitForStartButton(launched);
+    waitForStartButton(resized);
+    resized.game().engine.setFrameSize(wide);
+    resized.frames(1);
+    // Centres, since the sails turn and the button throbs; and the widths of the backdrops, which are scaled to cover.
+    for (const auto* path : {"sky", "meadow", "sails", "starBtn"}) {
+        const auto expected = launched.box(launched.node(path));
+        const auto box = resized.box(resized.node(path));
+        EXPECT_NEAR(box.centre().x, expected.centre().x, 0.1) << path;
+        EXPECT_NEAR(box.centre().y, expected.centre().y, 0.1) << path;
+        if (path == std::string_view("sky") || path == std::string_view("meadow")) {
+            EXPECT_NEAR(box.size.width, expected.size.width, 0.1) << path;
+        }
+    }
+
+    // A screen opened afterwards lays out for the new shape as well.
+    for (auto* game : {&launched, &resized})
+        game->press("starBtn", 1.3);
+    const auto expected = launched.box(launched.node("openBtn"));
+    const auto box = resized.box(resized.node("openBtn"));
+    EXPECT_NEAR(box.origin.x, expected.origin.x, 0.1);
+    EXPECT_NEAR(box.origin.y, expected.origin.y, 0.1);
+}
+
 TEST(Title, OtherChannelsRecommendMoreGames)
 {
     TestGame game({.demo = true, .channel = "vorn"});

@@ -87,16 +87,21 @@ std::vector<Guide::Opening> Guide::openingsOf(const rules::GuideStep& step) cons
 
 void Guide::addMask()
 {
-    const auto screen = fullScreen(engine());
-    Node cutter(engine());
-    cutter.setPosition(-screen.origin);
-    // All frames come first, so that neighbouring windows join into one.
-    for (const auto& opening : openings_)
-        addPatch(cutter, opening.rect, frame_width);
-    for (const auto& opening : openings_)
-        addPatch(cutter, opening.rect, 0).setBlend(Blend::clear);
-    const CaptureOptions dimmed{.size = screen.size, .background = night, .background_opacity = mask_opacity};
-    overlay_->add<Sprite>({.at = screen.centre()}, renderToPicture(cutter, dimmed));
+    // Drawn again for each shape of the window, since it is one picture of the whole screen.
+    engine().followScreen(*overlay_, [this, mask = Weak<Node>()]() mutable {
+        if (mask)
+            mask->removeFromParent();
+        const auto screen = fullScreen(engine());
+        Node cutter(engine());
+        cutter.setPosition(-screen.origin);
+        // All frames come first, so that neighbouring windows join into one.
+        for (const auto& opening : openings_)
+            addPatch(cutter, opening.rect, frame_width);
+        for (const auto& opening : openings_)
+            addPatch(cutter, opening.rect, 0).setBlend(Blend::clear);
+        const CaptureOptions dimmed{.size = screen.size, .background = night, .background_opacity = mask_opacity};
+        mask = overlay_->add<Sprite>({.at = screen.centre()}, renderToPicture(cutter, dimmed));
+    });
 }
 
 bool Guide::onTouchBegan(Touch& touch)
