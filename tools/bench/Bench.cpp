@@ -19,7 +19,8 @@ std::vector<Group>& registry()
 
 } // namespace
 
-Group::Group(std::string_view name, void (*measure)()) : name(name), measure(measure)
+Group::Group(std::string_view name, void (*measure)(), Allocator allocator)
+    : name(name), measure(measure), allocator(allocator)
 {
     registry().push_back(*this);
 }
