@@ -25,6 +25,8 @@ public:
 
 /// How long the work takes, in milliseconds.
 double timeOf(const std::function<void()>& work);
+/// How much of the processor the work takes on this thread, in milliseconds.
+double processorTimeOf(const std::function<void()>& work);
 double median(std::vector<double> values);
 /// The median of `rounds` runs.
 double typicalTimeOf(int rounds, const std::function<void()>& work);

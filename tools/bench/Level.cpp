@@ -153,15 +153,23 @@ void measureLargeChain(int side)
 
     std::vector<double> steps;
     std::vector<double> recorded;
+    // The same in processor time, which leaves out the while that other programs have the core.
+    std::vector<double> busy;
+    std::vector<double> busy_recorded;
     DrawList list;
     harness.tapCell(chainPair(side));
     while (!harness.level()->levelRun().takesInput()) {
-        steps.push_back(timeOf([&] { game.step(); }));
-        recorded.push_back(steps.back() + timeOf([&] { game.engine.record(list); }));
+        steps.push_back(timeOf([&] { busy.push_back(processorTimeOf([&] { game.step(); })); }));
+        double recording = 0;
+        recorded.push_back(steps.back() +
+                           timeOf([&] { recording = processorTimeOf([&] { game.engine.record(list); }); }));
+        busy_recorded.push_back(busy.back() + recording);
     }
     report(fmt::format("a chain of specials on {0} by {0}: its steps", side), static_cast<double>(steps.size()));
     report("the slowest step", std::ranges::max(steps), "ms");
     report("the slowest step with its recording", std::ranges::max(recorded), "ms");
+    report("the same in processor time", std::ranges::max(busy), "ms");
+    report("with its recording", std::ranges::max(busy_recorded), "ms");
     report("a step with its recording, median", median(recorded), "ms");
 }
 
