@@ -29,6 +29,8 @@ void Timers::after(double seconds, Action action)
 void Timers::advance()
 {
     ++frame_;
+    if (pending_ == 0)
+        return;
     runDue(frame_ - 1);
     runDue(frame_);
 }
