@@ -17,14 +17,15 @@ UserId accountOf(Database& db, const std::string& device_id)
     return db.number("SELECT user_id FROM users WHERE device_id = ?", {device_id}).value();
 }
 
-/// The first login of a day lengthens the streak or starts it anew, and makes that day's award due.
+/// The first login of a day lengthens the streak or starts it anew, and makes that day's award due. A login day beyond
+/// tomorrow was counted while the clock ran ahead: kept, it would hold every award back until then.
 void countLoginDay(const Call& call, UserId user)
 {
     const auto today = get_today_time(call.now);
     const auto yesterday = get_today_time(today - 1);
     call.db.run("UPDATE users SET login_count = iif(login_day = ?3, login_count % ?4 + 1, 1), login_day = ?2, "
-                "login_award = 1 WHERE user_id = ?1 AND (login_day IS NULL OR login_day < ?2)",
-                {user, today, yesterday, streak_days});
+                "login_award = 1 WHERE user_id = ?1 AND (login_day IS NULL OR login_day < ?2 OR login_day > ?5)",
+                {user, today, yesterday, streak_days, nextMidnight(today)});
 }
 
 Json login(const Call& call)

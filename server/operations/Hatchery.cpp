@@ -24,13 +24,21 @@ class Hatchery {
 public:
     explicit Hatchery(const Call& call) : call_(call), db_(call.db), user_(call.user())
     {
+        // A day or an egg's ripening beyond its own span from now was set while the clock ran ahead: kept, it would
+        // hold the hatchery up until then.
+        const auto today = get_today_time(call.now);
         db_.run("INSERT INTO hatcheries (user_id, day) VALUES (?1, ?2) "
-                "ON CONFLICT DO UPDATE SET today_open = 0, day = ?2 WHERE day < ?2",
-                {user_, get_today_time(call.now)});
+                "ON CONFLICT DO UPDATE SET today_open = 0, day = ?2 WHERE day < ?2 OR day > ?3",
+                {user_, today, nextMidnight(today)});
         const auto level = db_.number("SELECT level FROM users WHERE user_id = ?", {user_});
-        for (int slot = 1; slot <= slot_count; ++slot)
-            if (level >= slot_levels[slot - 1] && !eggIn(slot))
+        for (int slot = 1; slot <= slot_count; ++slot) {
+            const auto egg = eggIn(slot);
+            if (!egg && level >= slot_levels[slot - 1])
                 lay(slot, first_egg_type);
+            else if (egg && egg->type >= first_egg_type && egg->type <= call.egg_tables.topType() &&
+                     egg->end_time > call.now + call.egg_tables.ripe_need_time(egg->type))
+                lay(slot, egg->type);
+        }
     }
 
     /// The egg in the slot that the request names.

@@ -22,6 +22,11 @@ Time get_today_time(Time time)
     return std::mktime(&date);
 }
 
+Time nextMidnight(Time time)
+{
+    return get_today_time(get_today_time(time) + one_day_time + one_day_time / 2);
+}
+
 Time get_hour_time(Time time)
 {
     const auto date = localDate(time);

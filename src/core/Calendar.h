@@ -17,6 +17,8 @@ std::tm localDate(Time time);
 
 /// The local midnight that begins the day.
 Time get_today_time(Time time);
+/// The local midnight that begins the next day, whatever the length of this one.
+Time nextMidnight(Time time);
 Time get_hour_time(Time time);
 bool IsToday(Time time, const Clock& clock);
 

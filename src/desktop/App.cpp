@@ -6,6 +6,8 @@
 #include "desktop/ExitPanel.h"
 #include "server/Server.h"
 
+#include <fmt/ranges.h>
+
 #include <unistd.h>
 
 namespace zizovu {
@@ -62,7 +64,8 @@ App::App(const AppOptions& options, const Clock& clock, const Log& log, Http& ht
     if (!options.screen)
         startGame(game_);
     else if (!openByName(game_, *options.screen))
-        throw std::runtime_error(fmt::format("there is no screen named {}", *options.screen));
+        throw std::runtime_error(fmt::format("there is no screen named {}; there are {}", *options.screen,
+                                             fmt::join(classes.names(), ", ")));
 }
 
 App::~App() = default;

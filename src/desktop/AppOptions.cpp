@@ -51,7 +51,9 @@ void addFlags(CLI::App& command, AppOptions& options)
          [&](const std::string& size) { options.size = parseSize(size); });
     command.add_flag("--demo", options.demo, "No splash, no offers on arrival, no purchases and no analytics");
     command.add_flag("--no-phone", options.no_phone, "Run without the stand-in for the phone's services");
-    text("--screen", "NAME", "Start at this screen or dialog", [&](const std::string& name) { options.screen = name; });
+    text("--screen", "NAME",
+         "Start at this screen or dialog, such as LevelMenu, PetPanel or ShopPanel; a wrong name lists them all",
+         [&](const std::string& name) { options.screen = name; });
 }
 
 std::optional<int> parseFlags(CLI::App& command, int argc, char** argv)

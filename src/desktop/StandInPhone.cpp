@@ -68,7 +68,7 @@ bool StandInPhone::openPayDialog(const std::string& pay_code, const BridgeCallba
     const auto& points = game_->purchases.pay_sets();
     const auto* look = game_->purchases.openLook();
     const auto point = std::ranges::find(points, toInteger(pay_code).value_or(0), &PayPoint::pay_id);
-    const BillingArgs args{.goods = goodsName(points, pay_code),
+    const BillingArgs args{.goods = look && !look->name.empty() ? look->name : goodsName(points, pay_code),
                            .picture = look ? look->picture : "",
                            .price = look && look->price     ? look->price
                                     : point != points.end() ? point->rmb

@@ -16,6 +16,8 @@ constexpr int buffer_samples = 1024;
 constexpr int effect_channels = 24;
 constexpr int any_channel = -1;
 constexpr int endlessly = -1;
+/// A stop fades the music out, instead of cutting it off mid-note.
+constexpr int music_fade_ms = 300;
 
 } // namespace
 
@@ -25,20 +27,43 @@ public:
     explicit Mixer(const Log& log) : log_(log) { Mix_AllocateChannels(effect_channels); }
     ~Mixer()
     {
+        // Freeing music that fades out would wait for the fade.
+        Mix_HaltMusic();
         music_.reset();
+        fading_.reset();
         effects_.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// While the last music fades out, the next waits for it: starting it at once would wait for the fade.
     void playMusic(const Path& file, bool loop)
     {
         music_.reset(checked(Mix_LoadMUS(file.c_str()), file));
-        if (music_)
-            Mix_PlayMusic(music_.get(), loop ? endlessly : 1);
+        loop_ = loop;
+        waiting_ = music_ != nullptr;
+        update();
     }
 
-    void stopMusic() { music_.reset(); }
+    void stopMusic()
+    {
+        if (music_ && !fading_ && Mix_PlayingMusic()) {
+            Mix_FadeOutMusic(music_fade_ms);
+            fading_ = std::move(music_);
+        }
+        music_.reset();
+        waiting_ = false;
+    }
+
+    /// Releases the music that has faded out, and starts what waited for it.
+    void update()
+    {
+        if (fading_ && Mix_PlayingMusic())
+            return;
+        fading_.reset();
+        if (std::exchange(waiting_, false))
+            Mix_PlayMusic(music_.get(), loop_ ? endlessly : 1);
+    }
 
     Mix_Chunk* effect(const Path& file)
     {
@@ -60,7 +85,11 @@ private:
     }
 
     const Log& log_;
-    std::unique_ptr<Mix_Music, ReleasedBy<Mix_FreeMusic>> music_;
+    using Music = std::unique_ptr<Mix_Music, ReleasedBy<Mix_FreeMusic>>;
+    Music music_;
+    bool loop_ = false;
+    bool waiting_ = false;
+    Music fading_;
     std::map<Path, std::unique_ptr<Mix_Chunk, ReleasedBy<Mix_FreeChunk>>> effects_;
 };
 
@@ -100,6 +129,19 @@ void AudioDevice::stopMusic()
     music_.clear();
     if (mixer_)
         mixer_->stopMusic();
+}
+
+void AudioDevice::update()
+{
+    if (mixer_)
+        mixer_->update();
+}
+
+MusicSound AudioDevice::musicSound() const
+{
+    if (!mixer_ || !Mix_PlayingMusic())
+        return MusicSound::silent;
+    return Mix_FadingMusic() == MIX_FADING_OUT ? MusicSound::fading_out : MusicSound::playing;
 }
 
 void AudioDevice::playEffect(std::string_view file, bool loop)

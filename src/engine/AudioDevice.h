@@ -8,6 +8,8 @@
 
 namespace zizovu {
 
+enum class MusicSound { silent, playing, fading_out };
+
 /// Plays sound files of the search path. It is silent until `open` succeeds, and behaves the same otherwise.
 class AudioDevice {
 public:
@@ -17,9 +19,14 @@ public:
     /// False, with a note in the log, when there is no sound device. One engine of a process may open it.
     bool open();
 
-    /// Replaces the music that is playing.
+    /// Replaces the music that is playing. After a stop it starts once the stopped music has faded out.
     void playMusic(std::string_view file, bool loop);
+    /// Fades the music out.
     void stopMusic();
+    /// Once a step: follows the fades.
+    void update();
+    /// What is heard of the music now.
+    MusicSound musicSound() const;
     /// The file last started as music; empty once stopped.
     const std::string& music() const { return music_; }
 

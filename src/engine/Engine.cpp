@@ -48,6 +48,7 @@ void Engine::step(const StepHooks& hooks)
         if (node)
             settle();
     freeRemoved();
+    audio_.update();
 }
 
 void Engine::atStepEnd(Node& node, std::function<void()> settle)

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace zizovu {
@@ -52,6 +53,8 @@ public:
     }
 
     bool ended() const { return ended_; }
+    bool digested() const { return digested_.load(std::memory_order_acquire); }
+    bool needsDigest() const { return static_cast<bool>(request_.digest); }
 
     void start()
     {
@@ -87,11 +90,20 @@ public:
             request_.on_progress(percent);
     }
 
-    /// Only once: the reply is moved on.
-    void deliver()
+    /// On the worker, once the transfer has ended; or, without a digest, anywhere.
+    void digest()
+    {
+        if (request_.digest)
+            request_.digest(response_);
+        digested_.store(true, std::memory_order_release);
+    }
+
+    /// Only once, when digested. Answers what the callback left of the reply.
+    HttpResponse deliver()
     {
         if (on_done_)
             on_done_(std::move(response_));
+        return std::move(response_);
     }
 
 private:
@@ -154,7 +166,43 @@ private:
     curl_slist* headers_ = nullptr;
     HttpResponse response_;
     int percent_ = 0;
+    std::atomic<bool> digested_ = false;
 };
+
+CurlHttp::Worker::Worker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+
+void CurlHttp::Worker::run(std::function<void()> job)
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void CurlHttp::Worker::wait()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void CurlHttp::Worker::work(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job();
+        // What the job holds is freed here too.
+        job = nullptr;
+        lock.lock();
+        busy_ = false;
+        if (jobs_.empty())
+            idle_.notify_all();
+    }
+}
 
 CurlHttp::CurlHttp() : multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
 
@@ -167,24 +215,39 @@ void CurlHttp::send(HttpRequest request, Callback on_done)
 
 void CurlHttp::poll()
 {
-    if (transfers_.empty())
-        return;
-    for (const auto& transfer : transfers_)
-        transfer->start();
-    advance();
-
-    // Callbacks may send; what they add waits for the next poll.
-    for (std::size_t index = 0, count = transfers_.size(); index < count;) {
-        transfers_[index]->reportProgress();
-        if (!transfers_[index]->ended()) {
-            ++index;
-            continue;
-        }
-        const auto transfer = std::move(transfers_[index]);
-        transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
-        --count;
-        transfer->deliver();
+    if (!transfers_.empty()) {
+        for (const auto& transfer : transfers_)
+            transfer->start();
+        advance();
+        collectEnded();
     }
+    for (const auto& transfer : ended_)
+        transfer->reportProgress();
+    for (const auto& transfer : transfers_)
+        transfer->reportProgress();
+
+    // Callbacks may send; what they add waits for the next poll. A reply whose digest is under way holds back those
+    // that ended after it.
+    while (!ended_.empty() && ended_.front()->digested()) {
+        const auto transfer = std::move(ended_.front());
+        ended_.pop_front();
+        if (auto left = transfer->deliver(); !left.body.empty() || left.digested.has_value())
+            worker_.run([left = std::move(left)] {});
+    }
+}
+
+void CurlHttp::collectEnded()
+{
+    const auto ended =
+        std::ranges::stable_partition(transfers_, [](const auto& transfer) { return !transfer->ended(); });
+    for (auto& transfer : ended) {
+        auto& moved = ended_.emplace_back(std::move(transfer));
+        if (moved->needsDigest())
+            worker_.run([&transfer = *moved] { transfer.digest(); });
+        else
+            moved->digest();
+    }
+    transfers_.erase(ended.begin(), ended.end());
 }
 
 void CurlHttp::waitForAll()
@@ -194,6 +257,8 @@ void CurlHttp::waitForAll()
         for (advance(); !transfer->ended(); advance())
             curl_multi_poll(multi_.get(), nullptr, 0, longest_sleep_ms, nullptr);
     }
+    collectEnded();
+    worker_.wait();
 }
 
 void CurlHttp::advance()

@@ -33,6 +33,34 @@ void FileStore::saveFileData(std::string_view name, std::string_view text)
     writer_.write(folder_ / name, std::string(text));
 }
 
+void FileStore::saveFile(const Path& relative, std::string bytes, std::function<void(bool written)> then)
+{
+    auto file = folder_ / relative;
+    ++copies_[file];
+    const auto error = std::make_shared<std::error_code>();
+    writer_.run(
+        [file, error, bytes = std::make_shared<const std::string>(std::move(bytes))] {
+            createFolder(file.parent_path());
+            *error = writeFileWhole(file, *bytes);
+        },
+        [this, file, error, then = std::move(then)] {
+            if (const auto copy = copies_.find(file); copy != copies_.end() && --copy->second == 0)
+                copies_.erase(copy);
+            if (*error)
+                log_.error("cannot write %s: %s", file.string(), error->message());
+            if (then)
+                then(!*error);
+        });
+}
+
+bool FileStore::savaBase64File(const Path& relative, std::string_view base64)
+{
+    auto bytes = base64Decode(base64);
+    if (bytes)
+        saveFile(relative, std::move(*bytes));
+    return bytes.has_value();
+}
+
 std::string FileStore::loadFileData(std::string_view name) const
 {
     const auto file = folder_ / name;
@@ -82,12 +110,6 @@ bool createFolder(const Path& folder)
     std::error_code error;
     fs::create_directories(folder, error);
     return !error;
-}
-
-bool savaBase64File(const Path& file, std::string_view base64)
-{
-    const auto bytes = base64Decode(base64);
-    return bytes && !writeFileWhole(file, *bytes);
 }
 
 } // namespace zizovu

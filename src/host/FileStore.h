@@ -2,6 +2,8 @@
 
 #include "host/FileWriter.h"
 
+#include <map>
+
 namespace zizovu {
 
 /// The game's private files, by name. Each is written whole or not at all, on the writer's thread and in the order
@@ -16,6 +18,16 @@ public:
     /// What was last saved, even while it is still on its way to the disk. Empty when nothing was saved, or when it
     /// cannot be read.
     std::string loadFileData(std::string_view name) const;
+
+    /// Queues a whole-file write of a file elsewhere in the home folder, such as "temp/1_5.icon", and makes its folder
+    /// first. Such a file is a copy of what the server keeps, so a write of it is tried once: one that fails is logged
+    /// and holds back no write behind it. `then` learns whether it landed, inside a later `poll`.
+    void saveFile(const Path& relative, std::string bytes, std::function<void(bool written)> then = {});
+    /// Decodes at once and queues the bytes as `saveFile` does; false, and nothing queued, when the text is not
+    /// Base64.
+    bool savaBase64File(const Path& relative, std::string_view base64);
+    /// Whether a `saveFile` of that file is still on its way to the disk.
+    bool isPending(const Path& relative) const { return copies_.contains(folder_ / relative); }
 
     /// Other work on the disk, in its turn among the writes; `then` runs inside a later `poll`.
     void run(std::function<void()> work, std::function<void()> then) { writer_.run(std::move(work), std::move(then)); }
@@ -38,14 +50,13 @@ public:
 private:
     const Log& log_;
     Path folder_;
+    /// How many writes of each file that `saveFile` queued are still to land.
+    std::map<Path, int> copies_;
     /// Last, so that it finishes its work while the rest still stands.
     FileWriter writer_;
 };
 
 /// An existing folder is no error.
 bool createFolder(const Path& folder);
-
-/// Writes the decoded bytes; false when the text is not Base64 or the file cannot be written.
-bool savaBase64File(const Path& file, std::string_view base64);
 
 } // namespace zizovu

@@ -1,6 +1,8 @@
 #include "rules/LevelFile.h"
 
 #include "core/Json.h"
+#include "rules/Cell.h"
+#include "rules/ColorDraw.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -111,6 +113,15 @@ std::vector<CellCode> readGridLine(const Place& line, int columns)
     return codes;
 }
 
+/// Whether the board makes a piece from this code that can join a group. A random colour is as good as any.
+bool holdsColouredPiece(CellCode code)
+{
+    Random random(0);
+    ColorDraw colors({1}, 0, random);
+    const auto cell = code > 0 ? Cell::fromCode(code, colors) : std::nullopt;
+    return cell && cell->color > 0;
+}
+
 void readGrid(const Place& root, LevelSets& level)
 {
     level.row = root["row"].integer(1, largest_side);
@@ -119,6 +130,10 @@ void readGrid(const Place& root, LevelSets& level)
         level.grid.push_back(readGridLine(line, level.col));
     if (std::ssize(level.grid) != level.row)
         root["grid"].fail(fmt::format("{} lines on a board of {} rows", level.grid.size(), level.row));
+    // Only a birth slot makes pieces, so without one and without a coloured piece the board could only be quit.
+    const auto bringsColour = [](CellCode code) { return holdsColouredPiece(code) || (code > 0 && (code & F_B)); };
+    if (std::ranges::none_of(level.grid, [&](const auto& line) { return std::ranges::any_of(line, bringsColour); }))
+        root["grid"].fail("no piece on it has a colour and no slot makes one, so no tap can ever pop");
 }
 
 void readGoal(const Place& root, LevelSets& level)

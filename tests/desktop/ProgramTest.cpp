@@ -76,6 +76,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
              {"--size 5x", "--size"},
              {"--home " + (folder.path() / "file/home").string(), "home folder"},
              {"--screen Nowhere --home " + home.string(), "Nowhere"},
+             {"--screen levelmenu --home " + home.string(), ", LevelMenu, "},
              {"--home " + home.string(), "display"},
          }) {
         auto game = start("-u DISPLAY -u SDL_VIDEODRIVER", flags);

@@ -261,6 +261,45 @@ TEST_F(Widgets, ALongListDrawsAndTouchesOnlyTheRowsInSight)
     }
 }
 
+TEST_F(Widgets, RowsFromACountAreBuiltNearSightAndFilledAgainAsTheListScrolls)
+{
+    constexpr std::size_t count = 10'000;
+    for (const auto axis : {Axis::vertical, Axis::horizontal}) {
+        auto& list = scene.add<ListView>({}, Size{100, 100}, axis);
+        int made = 0;
+        std::string tapped;
+        list.showRows(
+            count,
+            [&] {
+                ++made;
+                auto row = std::make_unique<Node>(engine, axis == Axis::vertical ? Size{100, 40} : Size{40, 100});
+                Widget::of(*row).onClick([&tapped, &row = *row] { tapped = row.name(); });
+                return row;
+            },
+            [](Node& row, std::size_t index) { row.setName(std::to_string(index)); });
+        const auto built = [&] {
+            std::vector<int> indices;
+            for (const auto& row : list.rows())
+                indices.push_back(std::stoi(row->name()));
+            return indices;
+        };
+        // Rows of 40 in a view of 100: those in sight, and two more on either side where there are any.
+        EXPECT_EQ(built(), (std::vector{0, 1, 2, 3, 4, 5, 6, 7}));
+        list.scrollToDistance(20 * 40 + 20);
+        EXPECT_EQ(built(), (std::vector{18, 19, 20, 21, 22, 23, 24, 25}));
+        tap({50, 50});
+        EXPECT_EQ(tapped, "21");
+        list.scrollToEnd();
+        EXPECT_EQ(list.scrolledDistance(), count * 40 - 100);
+        EXPECT_EQ(built(), (std::vector{9992, 9993, 9994, 9995, 9996, 9997, 9998, 9999}));
+        // The last row ends where the view does.
+        EXPECT_EQ(list.rowAt(count - 1)->boundsInWorld().origin, axis == Axis::vertical ? Vec2(0, 0) : Vec2(60, 0));
+        EXPECT_EQ(made, 8);
+        list.removeFromParent();
+        step();
+    }
+}
+
 TEST_F(Widgets, AnInputScrolledOutOfSightKeepsItsKeys)
 {
     auto& list = scene.add<ListView>({}, Size{100, 100});

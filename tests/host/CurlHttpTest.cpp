@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
+
 namespace zizovu {
 namespace {
 
@@ -105,6 +108,56 @@ TEST(CurlHttp, SlowRequestHoldsUpNoOtherUnlessWaitedFor)
     while (delivered.empty())
         polled.poll();
     EXPECT_THAT(delivered, ElementsAre("quick"));
+}
+
+TEST(CurlHttp, DigestsRunBesideTheLoopAndHoldBackTheRepliesThatCameAfter)
+{
+    const RawServer large(RawServer::reply("large"));
+    const RawServer small(RawServer::reply("small"));
+    const auto loop = std::this_thread::get_id();
+    std::atomic<bool> go_on = false;
+    std::atomic<std::thread::id> digested_on;
+    // Knows the thread that frees it.
+    struct Left {
+        std::promise<std::thread::id>* freed;
+        ~Left() { freed->set_value(std::this_thread::get_id()); }
+    };
+    std::promise<std::thread::id> freed;
+
+    CurlHttp http;
+    std::vector<std::string> delivered;
+    std::atomic<bool> digesting = false;
+    HttpRequest slow{.url = large.address()};
+    slow.digest = [&](HttpResponse& response) {
+        digesting = true;
+        while (!go_on)
+            std::this_thread::sleep_for(1ms);
+        digested_on = std::this_thread::get_id();
+        response.body = "digested " + response.body;
+        response.digested = std::make_shared<Left>(&freed);
+    };
+    http.send(std::move(slow), [&](const HttpResponse& response) { delivered.push_back(response.body); });
+    for (; !digesting; std::this_thread::sleep_for(1ms))
+        http.poll();
+    // The second reply comes whole while the first is being digested, and waits for it.
+    int received = 0;
+    http.send({.url = small.address(), .on_progress = [&](int percent) { received = percent; }},
+              [&](const HttpResponse& response) { delivered.push_back(response.body); });
+    for (; received < 100; std::this_thread::sleep_for(1ms))
+        http.poll();
+    for (int poll = 0; poll < 50; ++poll, std::this_thread::sleep_for(1ms))
+        http.poll();
+    EXPECT_THAT(delivered, ElementsAre());
+    EXPECT_EQ(http.inFlight(), 2);
+
+    go_on = true;
+    for (; http.inFlight() > 0; std::this_thread::sleep_for(1ms))
+        http.poll();
+    EXPECT_THAT(delivered, ElementsAre("digested large", "small"));
+    EXPECT_NE(digested_on.load(), loop);
+    auto freed_on = freed.get_future();
+    ASSERT_EQ(freed_on.wait_for(5s), std::future_status::ready);
+    EXPECT_NE(freed_on.get(), loop);
 }
 
 } // namespace

@@ -118,6 +118,31 @@ TEST_F(Store, WhatIsSavedReadsBackAtOnceAndReachesTheDiskInOrder)
     EXPECT_EQ(filesOnDisk(), (Files{{"pay_recodes", "[order]"}, {"user_data", "credited again"}}));
 }
 
+TEST_F(Store, CopiesAreWrittenInTheirTurnInFoldersOfTheirOwnAndOneThatFailsHoldsNothingBack)
+{
+    fs::create_directories(home.path() / "temp/b.icon.tmp");
+    std::vector<std::pair<std::string, bool>> landed;
+    const auto note = [&landed](std::string name) {
+        return [&landed, name](bool written) { landed.emplace_back(name, written); };
+    };
+    files.saveFile("temp/a.icon", "photo", note("a"));
+    files.saveFile("temp/b.icon", "photo", note("b"));
+    EXPECT_TRUE(files.savaBase64File("recommend/c.png", base64Encode("picture")));
+    EXPECT_FALSE(files.savaBase64File("recommend/d.png", "*"));
+    files.saveFileData("user_data", "record");
+    EXPECT_TRUE(files.isPending("temp/a.icon"));
+
+    EXPECT_TRUE(files.flush());
+    EXPECT_TRUE(files.isPending("temp/a.icon")) << "until its news is delivered";
+    files.poll();
+    EXPECT_FALSE(files.isPending("temp/a.icon"));
+    EXPECT_EQ(landed, (std::vector<std::pair<std::string, bool>>{{"a", true}, {"b", false}}));
+    EXPECT_THAT(std::exchange(log.errors, ""),
+                testing::HasSubstr("cannot write " + (home.path() / "temp/b.icon").string()));
+    EXPECT_EQ(filesOnDisk(),
+              (Files{{"temp/a.icon", "photo"}, {"recommend/c.png", "picture"}, {"user_data", "record"}}));
+}
+
 /// Two files written by turns, each text naming its round and long enough for a kill to land within a write.
 std::string roundText(char file, int round)
 {

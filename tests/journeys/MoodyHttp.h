@@ -21,8 +21,14 @@ public:
         // Without the key, replies travel plain and can be spoiled field by field.
         if (request.url.ends_with("crypto_key"))
             request.url.clear();
-        real_.send(std::move(request), [this, on_done = std::move(on_done)](HttpResponse response) {
-            held_.emplace(polls_ + (moody ? spoil(response) : 0), [on_done, response] { on_done(response); });
+        // The reply is spoiled before its digest sees it.
+        auto digest = std::exchange(request.digest, {});
+        real_.send(std::move(request), [this, digest, on_done = std::move(on_done)](HttpResponse&& response) {
+            const auto wait = moody ? spoil(response) : 0;
+            if (digest)
+                digest(response);
+            if (on_done)
+                held_.emplace(polls_ + wait, [on_done, response]() mutable { on_done(std::move(response)); });
         });
     }
 

@@ -1,3 +1,4 @@
+#include "core/Calendar.h"
 #include "tests/player/Device.h"
 
 namespace zizovu {
@@ -203,6 +204,11 @@ TEST_F(AccountTest, HeartbeatKeepsItsIntervalAndActsOnceOnEachEvent)
     step(2);
     EXPECT_EQ(sent("getMessage"), 3);
     EXPECT_EQ(player->messages.version(), 2);
+
+    clock.advance(-3652 * one_day_time);
+    EXPECT_FALSE(player->account.updata_user_event()) << "the clock set right starts the interval anew";
+    clock.advance(16);
+    EXPECT_TRUE(player->account.updata_user_event());
 }
 
 TEST_F(AccountTest, OwnRowIsAmongTheFriendsSortedByStars)

@@ -138,6 +138,10 @@ TEST_F(Progress, TheChestGivesOnePrizeADay)
     EXPECT_FALSE(missions().openChest());
     EXPECT_EQ(missions().is_can_reward_mission(), ChestState::opened);
     EXPECT_EQ(player->record.user_money_get(), diamonds + 200) << "a prize that was not claimed stays on offer";
+    // The game died after the prize reached the record and before the setting did: the chest stays open.
+    player->settings.conf_set("new_mission_reward_time", 0);
+    EXPECT_FALSE(missions().openChest());
+    EXPECT_EQ(player->record.user_money_get(), diamonds + 200);
 
     clock.advance(one_day_time);
     missions().get_new_missin_reward_id();

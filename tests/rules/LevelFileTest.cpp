@@ -73,13 +73,20 @@ TEST(LevelFile, MalformedOneIsRefusedWithItsNameAndThePlace)
              {R"("prop_list": 1)", "prop_list: expected a list"},
              {R"("guide_list": [{"hollow_cell": [{"col": 1}]}])", "guide_list[0].hollow_cell[0].row: expected"},
              {R"("guide_list": [{"hollow_cell": [{"col": 1, "row": 1, "lock": true}]}])", "guide_list[0]: no touch"},
+             {R"("grid": [". ."])", "grid: no piece on it has a colour"},
+             {R"("grid": ["_ -_"])", "grid: no piece"},
+             {R"("grid": ["W5 #S1"])", "grid: no piece"},
+             {R"("grid": ["B A"])", "grid: no piece"},
              {"\n,", "line 2"},
          }) {
         const auto text = std::string(R"({"row": 1, "col": 2, "game_mode": 1, "grid": ["1 1"], )") + change + "}";
         EXPECT_THAT([&] { parseLevel(text, "level.json"); },
                     testing::ThrowsMessage<LevelFileError>(
-                        testing::AllOf(testing::StartsWith("level.json: "), testing::HasSubstr(place))));
+                        testing::AllOf(testing::StartsWith("level.json: "), testing::HasSubstr(place))))
+            << change;
     }
+    // Once the stuck banner has gone, a birth slot fills even a board that starts empty.
+    EXPECT_NO_THROW(parseLevel(R"({"row": 1, "col": 2, "game_mode": 1, "grid": ["+_ W5"]})", "level.json"));
     EXPECT_THROW(parseLevelList(R"([{"file_name": "a", "level_id": 2, "scene_id": 1},
                                     {"file_name": "b", "level_id": 2, "scene_id": 1}])",
                                 "list"),

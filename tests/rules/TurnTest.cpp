@@ -339,6 +339,15 @@ TEST(Stuck, BoardBeyondHelpIsLeftAloneUntilItChanges)
     EXPECT_EQ(play.use(prop_type_once, 4, 1).count("stuck"), 2);
 }
 
+TEST(Stuck, EmptyBoardUnderABirthSlotFillsOnceTheBannerHasGone)
+{
+    auto level = levelOf({"+_ _", "_ _"});
+    level.color_list = {5};
+    Play play(level);
+    EXPECT_EQ(play.settle().count("stuck"), 1);
+    EXPECT_THAT(play.settle().grid(), ElementsAre("5 _", "5 5"));
+}
+
 TEST(Hint, ShowsTheFirstGroupOfSevenBlockedGemsIncluded)
 {
     EXPECT_EQ(Play({"2 2 2 2 2 2 3 3 3 3 3 3 L3:9 4 4 " + row(8)}).tap(14, 1).framesOf("hint 7").back(), 8);

@@ -256,6 +256,28 @@ TEST_F(Hatchery, TheDailyCapFollowsItsLevelAndEndsAtMidnight)
     EXPECT_EQ(act("open_egg")["user_eggs"]["today_open"], 1);
 }
 
+TEST_F(Hatchery, DaysAndEggsSetWhileTheClockRanAheadAreBroughtBackOnceItIsSetRight)
+{
+    constexpr Time ten_years = 3652 * one_day_time;
+    clock.advance(ten_years);
+    login("device 1");
+    accepted(user, "getLoginAward");
+    act("acc_egg");
+    act("open_egg");
+    clock.advance(-ten_years);
+    EXPECT_EQ(login("device 1")["login_award"], 1);
+    auto state = eggs();
+    EXPECT_EQ(state["today_open"], 0);
+    EXPECT_EQ(state["egg_slot_1_end_time"], clock.now() + 3600) << "it ripens from now";
+
+    act("acc_egg");
+    act("open_egg");
+    clock.advance(-one_day_time);
+    state = eggs();
+    EXPECT_EQ(state["today_open"], 1) << "a day set back earns no more hatching";
+    EXPECT_EQ(state["egg_slot_1_end_time"], clock.now() + 3600);
+}
+
 TEST_F(Hatchery, AnEggsTypeSetsThePetsLevel)
 {
     for (const auto& [type, levels] :

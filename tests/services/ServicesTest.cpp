@@ -18,6 +18,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// A reply as a reader makes it, to be compared with the reply itself.
+struct DumpedReply {
+    std::string text;
+    static DumpedReply read(const Json& reply) { return {reply.dump()}; }
+};
+
 struct Service : testing::Test {
     /// Notes "<result> <reply>".
     ReplyCallback note()
@@ -51,8 +57,12 @@ TEST_F(Service, ReplyIsSplitIntoResultAndRest)
          }) {
         http.replies["ping"] = body;
         services.link.httpPost(ping, note());
+        // A reader gets the same reply.
+        services.link.httpPostRead<DumpedReply>(ping, [this](int result, DumpedReply&& reply) {
+            heard.push_back(fmt::format("{} {}", result, reply.text));
+        });
         http.poll();
-        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(expected)) << body;
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(expected, expected)) << body;
     }
     EXPECT_THAT(log.notes, HasSubstr("json error:"));
 }

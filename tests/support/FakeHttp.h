@@ -22,8 +22,13 @@ public:
 
     void poll() override
     {
-        for (const auto& [request, on_done] : std::exchange(waiting_, {}))
-            on_done(answer(request));
+        for (const auto& [request, on_done] : std::exchange(waiting_, {})) {
+            auto response = answer(request);
+            if (request.digest)
+                request.digest(response);
+            if (on_done)
+                on_done(std::move(response));
+        }
     }
 
     int inFlight() const override { return static_cast<int>(waiting_.size()); }

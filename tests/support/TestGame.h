@@ -50,6 +50,14 @@ public:
     }
 
     void seconds(double time) { frames(stepsFor(time)); }
+    /// As `seconds`, waiting for the replies but not for the disk: for a test that holds the disk up.
+    void secondsWithoutDisk(double time)
+    {
+        for (int frame = 0; frame < stepsFor(time); ++frame) {
+            game().http.waitForAll();
+            frames(1, false, false);
+        }
+    }
 
     /// Steps until the condition holds; throws when it still does not after that many seconds.
     void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition", double limit = 30)

@@ -45,7 +45,7 @@ void measureLongRanking()
     auto& list = dynamic_cast<ListView&>(game.node("showList"));
 
     double taking = 0;
-    while (list.rows().size() <= long_ranking_rows)
+    while (list.rowCount() <= long_ranking_rows)
         taking = drawnFrame(game);
     report("the drawn frame that takes the reply and shows its rows", taking, "ms");
 
@@ -70,7 +70,31 @@ void measureLongRanking()
     report("the worst drawn frame as it is freed", std::ranges::max(times), "ms");
 }
 
-const Group long_list("long-list", measureLongRanking);
+/// The same ranking as a player meets it: each frame polls and draws, while the reply arrives and is read beside them.
+void measureLongRankingArriving()
+{
+    const RawServer server(rankingReply());
+    TestGame game({.server = server.address()});
+    game.startBlank();
+    game.window();
+    game.frames(10, true, false);
+    game.open("RankingPanel", 1);
+    auto& list = dynamic_cast<ListView&>(game.node("showList"));
+    // The dialog's first frame costs what it does whatever the length of its list.
+    report("the dialog's first drawn frame", timeOf([&] { game.frames(1, true, false); }), "ms");
+
+    constexpr int most_frames = 1'200;
+    std::vector<double> times;
+    while (list.rowCount() <= long_ranking_rows && std::ssize(times) < most_frames)
+        times.push_back(timeOf([&] { game.frames(1, true, false); }));
+    report("the worst drawn frame after it, as the request leaves and the reply comes, is read and shown",
+           std::ranges::max(times), "ms");
+}
+
+const Group long_list("long-list", [] {
+    measureLongRanking();
+    measureLongRankingArriving();
+});
 
 } // namespace
 } // namespace zizovu::bench

@@ -23,6 +23,10 @@ sound_button() {
     effect 0.2 -22
 }
 
+# One tap beside a stone, a wall and a fence starts cell, stone, grass and brick at once: together they keep below
+# full scale.
+tap_ceiling=-11
+
 # Two soap bubbles and a drop of marimba. Nothing bright or long: it sounds on nearly every tap.
 sound_cell() {
     bubble 0 0 0.055 392/1047
@@ -31,7 +35,7 @@ sound_cell() {
     tone 0.03 -11 0.55 784
     tone 0.075 -18 0.45 1568
     crack 0 -18 0.04 800 3500
-    effect 0.26 -20
+    effect 0.26 -20 $tap_ceiling
 }
 
 # A sharp split, then pebbles.
@@ -45,7 +49,7 @@ sound_stone() {
     tone 0.17 -10 0.12 2810
     tone 0.24 -14 0.1 1960
     tame_peaks
-    effect 0.38 -20
+    effect 0.38 -20 $tap_ceiling
 }
 
 # A twig snaps and leaves rustle.
@@ -56,7 +60,7 @@ sound_grass() {
     tone 0.035 -6 0.12 1240/760
     layer 0.03 -6 synth 0.28 whitenoise gain -6 highpass 2200 lowpass 6000 tremolo 31 75 fade t 0.02 0.28 0.25
     tame_peaks
-    effect 0.34 -20
+    effect 0.34 -20 $tap_ceiling
 }
 
 # A dull thud and tumbling blocks.
@@ -70,7 +74,7 @@ sound_brick() {
     crack 0.17 -3 0.2 300 1800
     tone 0.27 -9 0.16 490
     tame_peaks
-    effect 0.44 -20
+    effect 0.44 -20 $tap_ceiling
 }
 
 # A special is born: a soft thump that shoots up into a chime.

@@ -5,6 +5,7 @@
 #include "core/Weak.h"
 #include "host/Http.h"
 
+#include <any>
 #include <memory>
 
 namespace zizovu {
@@ -21,6 +22,19 @@ public:
     /// `request` names its operation in "act". The callback runs once, on a later frame, unless the tag is no longer
     /// pending by then; a request that fails in any way gives it 0 and an empty reply.
     void httpPost(const Json& request, ReplyCallback callback = {}, std::string tag = {});
+    /// As `httpPost`, but the callback gets what `Reply::read(const Json& reply)` makes of the reply: for one that may
+    /// be large, since the reading is done off the main thread, and the reply is freed there once read.
+    template <class Reply>
+    void httpPostRead(const Json& request, std::function<void(int result, Reply&& reply)> callback,
+                      std::string tag = {})
+    {
+        send(
+            request, [](const Json& reply) { return std::any(Reply::read(reply)); },
+            [callback = std::move(callback)](int result, const Json&, std::any& read) {
+                callback(result, std::move(*std::any_cast<Reply>(&read)));
+            },
+            std::move(tag));
+    }
 
     /// Whether a request under the tag is waiting for its reply; true for no tag.
     bool check_network_tag(std::string_view tag) const;
@@ -37,10 +51,15 @@ public:
 
 private:
     struct Session;
+    struct Decoded;
+    /// Runs off the main thread, and so may use nothing but the reply.
+    using Reader = std::function<std::any(const Json& reply)>;
+    using DecodedCallback = std::function<void(int result, const Json& reply, std::any& read)>;
 
-    void post(std::string_view path, std::string body, Http::Callback on_done);
-    void complete(Session& session, const std::string& body, const ReplyCallback& callback, const std::string& tag);
-    Json decode(const std::string& text) const;
+    void send(const Json& request, Reader read, DecodedCallback callback, std::string tag);
+    void post(std::string_view path, std::string body, std::function<void(HttpResponse&)> digest,
+              Http::Callback on_done);
+    void complete(Session& session, Decoded& decoded, const DecodedCallback& callback, const std::string& tag);
 
     const Log& log_;
     Http& http_;

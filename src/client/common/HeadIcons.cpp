@@ -28,16 +28,32 @@ bool showPhoto(Sprite& head, const Path& file)
     return true;
 }
 
-std::unique_ptr<Sprite> createUrlSprite(Game& game, std::string address, const Path& file, std::string_view placeholder)
+std::unique_ptr<Sprite> createUrlSprite(Game& game, std::string address, std::string_view name,
+                                        std::string_view placeholder)
 {
     auto head = game.engine.make<Sprite>(placeholder);
+    const auto file = cachedIconPath(game, name);
+    const auto kept = cachedIconFile(game, name);
+    const auto show = [file, head = Weak(*head)] {
+        if (head)
+            showPhoto(*head, file);
+    };
+    // A photo that is still on its way to the disk shows once it is there.
+    if (game.files.isPending(kept)) {
+        game.files.afterWrites(show);
+        return head;
+    }
     if (std::error_code error; exists(file, error) && showPhoto(*head, file))
         return head;
     game.http.send({.url = std::move(address), .max_bytes = largest_download},
-                   [file, head = Weak(*head)](const HttpResponse& response) {
-                       if (response.ok() && !writeFileWhole(file, response.body) && head)
-                           showPhoto(*head, file);
-                   });
+                   head->guard([&game, kept, show](const HttpResponse& response) {
+                       if (!response.ok())
+                           return;
+                       game.files.saveFile(kept, response.body, [show](bool written) {
+                           if (written)
+                               show();
+                       });
+                   }));
     return head;
 }
 
@@ -61,8 +77,8 @@ std::unique_ptr<Sprite> createUserIcon(Game& game, std::int64_t fallback, const 
         return createBaseIcon(game.engine, number != 0 ? number : fallback);
     }
     const bool whole_address = name->find("://") != std::string::npos;
-    auto head = createUrlSprite(game, whole_address ? *name : game.link.get_server_host() + *name,
-                                cachedIconPath(game, *name), "head_icon_01.png");
+    auto head =
+        createUrlSprite(game, whole_address ? *name : game.link.get_server_host() + *name, *name, "head_icon_01.png");
     head->add<Sprite>({.at = {26, 26}, .z = 1}, "touxiang_02.png");
     return head;
 }
@@ -71,6 +87,11 @@ Path cachedIconPath(const Game& game, std::string_view name)
 {
     return game.temp_path /
            (isPlainName(name) ? std::string(name) : fmt::format("head_{:x}", std::hash<std::string_view>{}(name)));
+}
+
+Path cachedIconFile(const Game& game, std::string_view name)
+{
+    return cachedIconPath(game, name).lexically_relative(game.writePath);
 }
 
 } // namespace zizovu

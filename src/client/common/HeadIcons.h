@@ -20,5 +20,7 @@ std::unique_ptr<Sprite> createUserIcon(Game& game, std::int64_t fallback, const 
 
 /// Where the uploaded picture of that name is kept. Whatever the name holds, this is a file in the "temp" folder.
 Path cachedIconPath(const Game& game, std::string_view name);
+/// The same file within the home folder, as the file store names it.
+Path cachedIconFile(const Game& game, std::string_view name);
 
 } // namespace zizovu

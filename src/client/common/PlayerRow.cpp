@@ -13,7 +13,13 @@ void showRank(Node& row, int rank)
     auto& indexLabel = row.find<Label>("indexLabel");
     indexLabel.setText(rank);
     indexLabel.setVisible(!has_medal);
-    if (auto* holder = indexLabel.parent(); holder && has_medal)
+    auto* holder = indexLabel.parent();
+    if (!holder)
+        return;
+    // A row that a list fills again may show the medal of the rank it showed before.
+    if (auto* shown = holder->tryFind("rankImage"))
+        shown->removeFromParent();
+    if (has_medal)
         holder->add<Sprite>({.at = indexLabel.position(), .z = 1, .name = "rankImage"}, medals[rank - 1]);
 }
 
@@ -22,6 +28,8 @@ void showPlayer(Game& game, Node& row, std::optional<UserId> user_id, const std:
 {
     row.find<Label>("nameLabel").setText(user_name.value_or("none"));
     auto& userIcon = row.find("userIcon");
+    if (auto* shown = userIcon.tryFind("head"))
+        shown->removeFromParent();
     userIcon.add(createUserIcon(game, user_id.value_or(0), icon_id), {.at = userIcon.size().centre(), .name = "head"});
     if (auto* mark = row.tryFind("ownMark"))
         mark->setVisible(user_id == game.account.get_user_id());

@@ -3,7 +3,7 @@
 #include "client/player/Rankings.h"
 #include "engine/Node.h"
 
-/// What the rows of the rankings and of the friend list have in common.
+/// What the rows of the rankings and of the friend list have in common. Each may fill a row again for another player.
 namespace zizovu {
 
 class Game;

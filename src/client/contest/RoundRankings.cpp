@@ -89,18 +89,22 @@ void RoundRankings::showList(RankingScope tab, const RankingList& list)
     auto& layer = partOf(ui_, tab, "Layer");
     layer.find("hint").setVisible(list.rows.size() <= rows_above_hint);
 
-    auto& view = layer.find<ListView>("listView");
-    view.clear();
-    for (int position = 1; position <= std::min<int>(std::ssize(list.rows), most_rows); ++position) {
-        const auto& entry = list.rows[position - 1];
-        auto made = pool_.reuse(row_layout);
-        if (!made)
-            made = loadUIFile(game_.engine, row_layout);
-        auto& row = view.addRow(std::move(made));
-        fillRankingRow(game_, row, entry, position);
-        row.find<Label>("medalLabel").setText(entry.medal);
-        row.find<Label>("countLabel").setText(entry.count);
-    }
+    const auto shown = std::min<std::size_t>(list.rows.size(), most_rows);
+    const auto rows = std::make_shared<const std::vector<RankingRow>>(list.rows.begin(), list.rows.begin() + shown);
+    layer.find<ListView>("listView")
+        .showRows(
+            shown,
+            [this]() -> std::unique_ptr<Node> {
+                if (auto made = pool_.reuse(row_layout))
+                    return made;
+                return loadUIFile(game_.engine, row_layout);
+            },
+            [&game = game_, rows](Node& row, std::size_t index) {
+                const auto& entry = (*rows)[index];
+                fillRankingRow(game, row, entry, static_cast<int>(index) + 1);
+                row.find<Label>("medalLabel").setText(entry.medal);
+                row.find<Label>("countLabel").setText(entry.count);
+            });
 }
 
 } // namespace zizovu

@@ -10,7 +10,8 @@ namespace zizovu {
 
 SideIcons::SideIcons(Game& game, Node& main_ui)
     : game_(game), newGifPanel_(main_ui.find("newGifPanel")), serviceBtn_(main_ui.find("kfPanel")),
-      activityPanel_(main_ui.find("activityPanel")), gift_time_(giftPromotionTime(game.settings, game.clock.now())),
+      activityPanel_(main_ui.find("activityPanel")),
+      gift_time_(giftPromotionTime(game.settings, game.log, game.clock.now())),
       promotion_({&main_ui.find("giftPanel"), &main_ui.find("giftPanel1")}, gift_time_)
 {
     wireOffers(main_ui);

@@ -16,8 +16,9 @@ constexpr double failure_seconds = 2.5;
 } // namespace
 
 CompoundTab::CompoundTab(Game& game, Node& panel, int& pet_index)
-    : game_(game), pet_index_(pet_index), grid_(game, panel, Feedback::press, [this](const Pet& pet) { tap(pet); }),
-      aim_{panel.find("aimPet"), {}}, other_{panel.find("otherPet"), {}}
+    : game_(game), panel_(panel), pet_index_(pet_index),
+      grid_(game, panel, Feedback::press, [this](const Pet& pet) { tap(pet); }), aim_{panel.find("aimPet"), {}},
+      other_{panel.find("otherPet"), {}}
 {
     onClick(game, aim_.slot, Feedback::sound, [this] { clearBoth(); });
     onClick(game, other_.slot, Feedback::sound, [this] { set(other_, {}); });
@@ -76,13 +77,14 @@ void CompoundTab::compound()
         game_tips(game_, "请选择好合成的2个宠物");
         return;
     }
-    playShow(compoundPets(game_, *aim_.pet, *other_.pet));
+    const double show_seconds = playShow(compoundPets(game_, *aim_.pet, *other_.pet));
     ++pet_index_;
     clearBoth();
-    refresh();
+    // The grid would give the outcome away before the show has told it. The show holds every touch meanwhile.
+    panel_.run(sequence(delay(show_seconds), call([this] { refresh(); })));
 }
 
-void CompoundTab::playShow(std::optional<int> new_type)
+double CompoundTab::playShow(std::optional<int> new_type)
 {
     auto& show = game_.scene.root().add<Armature>({.at = show_centre, .z = depth::toast}, "hecheng.ExportJson");
     show.play(new_type ? "hecheng1" : "hecheng2").removeWhenDone();
@@ -90,7 +92,9 @@ void CompoundTab::playShow(std::optional<int> new_type)
     show.setBonePicture("other", other_.pet->data->img);
     if (new_type)
         popUpPet(game_, *new_type, show_centre, new_pet_delay);
-    game_.scene.touch_stop(new_type ? success_seconds : failure_seconds);
+    const double seconds = new_type ? success_seconds : failure_seconds;
+    game_.scene.touch_stop(seconds);
+    return seconds;
 }
 
 } // namespace zizovu

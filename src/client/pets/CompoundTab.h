@@ -26,9 +26,11 @@ private:
     void set(Pick& pick, const std::optional<Pet>& pet);
     void clearBoth();
     void refreshMarks();
-    void playShow(std::optional<int> new_type);
+    /// Answers how long it holds the touches.
+    double playShow(std::optional<int> new_type);
 
     Game& game_;
+    Node& panel_;
     int& pet_index_;
     std::optional<int> drawn_index_;
     PetGrid grid_;

@@ -49,6 +49,7 @@ void PetInfo::showPetInfo(const PetData* data)
 void PetInfo::showGift(int slot, const PetGift* gift)
 {
     panel_.find<Label>(fmt::sprintf("giftLabel_%02d", slot)).setText(gift ? giftText(*gift) : "");
+    panel_.find(fmt::sprintf("giftWell_%02d", slot)).setVisible(gift != nullptr);
     auto& icon = panel_.find<Sprite>(fmt::format("talent{}", slot));
     icon.setVisible(gift != nullptr);
     if (gift)

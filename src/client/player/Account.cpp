@@ -182,6 +182,9 @@ bool Account::upload_user_icon(const std::string& name, const std::string& base6
 bool Account::updata_user_event(double interval)
 {
     const Time now = player_.clock.now();
+    // Taken while the clock ran ahead, it would hold every heartbeat back for as long.
+    if (static_cast<double>(last_heartbeat_ - now) > interval)
+        last_heartbeat_ = now;
     if (!user_id_ || player_.link.check_network_tag(heartbeat_tag) ||
         static_cast<double>(now - last_heartbeat_) <= interval)
         return false;

@@ -118,8 +118,11 @@ void Contest::loadRanking(RankingScope scope, ContestRound round, Rankings::OnLi
 {
     const auto merge = [this, round, on_list = std::move(on_list)](const RankingList& list) {
         const auto own = get_self_recode(round);
-        on_list({player_.rankings.withOwnRow(list.rows, {.score = own.score, .medal = own.medal, .count = own.count}),
-                 list.user_count});
+        auto rows =
+            player_.rankings.withOwnRow(list.rows, {.score = own.score, .medal = own.medal, .count = own.count});
+        // The server counts only those who have played; the player is listed before that.
+        const int user_count = std::max(list.user_count, static_cast<int>(rows.size()));
+        on_list({std::move(rows), user_count});
     };
     if (const auto* list = player_.rankings.cached(scope, round.key()))
         return merge(*list);

@@ -21,6 +21,7 @@ struct PayPoint {
 struct PayLook {
     std::string picture;         ///< The one that the shop shows for it; none for the billing dialog's own.
     std::optional<double> price; ///< In yuan.
+    std::string name;            ///< What the goods are called there; none for the pay point's own name.
 };
 
 /// What follows a purchase. The billing service may answer long after the dialog that asked has gone.

@@ -12,16 +12,25 @@ std::string levelRankingTag(RankingScope scope, int level_id)
     return fmt::format("ranking_{}_{}", scope == RankingScope::world ? "world" : "friends", level_id);
 }
 
-RankingList readRankingList(const Json& reply)
+auto rankOrder(const RankingRow& row)
 {
-    RankingList list{.user_count = json::integer(reply, "user_count").value_or(0)};
-    for (const auto& row : json::list(reply, "ranking_datas"))
-        if (row.is_object())
-            list.rows.push_back(RankingRow::read(row));
-    return list;
+    return std::pair(row.score, row.medal);
 }
 
 } // namespace
+
+RankingList RankingList::read(const Json& reply)
+{
+    RankingList list{.user_count = json::integer(reply, "user_count").value_or(0)};
+    const auto& rows = json::list(reply, "ranking_datas");
+    list.rows.reserve(rows.size());
+    for (const auto& row : rows)
+        if (row.is_object())
+            list.rows.push_back(RankingRow::read(row));
+    // Ranked here, off the main thread, so that each showing has only the player's own row to place.
+    std::ranges::stable_sort(list.rows, std::greater{}, rankOrder);
+    return list;
+}
 
 RankingRow RankingRow::read(const Json& row)
 {
@@ -37,11 +46,29 @@ bool self_top_sort(std::vector<RankingRow>& rows, UserId own_id)
 {
     if (rows.size() < 2)
         return false;
-    std::ranges::stable_sort(rows, std::greater{}, [](const auto& row) { return std::pair(row.score, row.medal); });
-    for (int rank = 0; auto& row : rows)
-        row.index = ++rank;
-    if (const auto own = std::ranges::find(rows, own_id, &RankingRow::user_id); own != rows.end())
-        std::rotate(rows.begin(), own, own + 1);
+    const auto own = std::ranges::find(rows, own_id, &RankingRow::user_id);
+    const auto in_order = [](auto begin, auto end) {
+        return std::is_sorted(begin, end, [](const auto& a, const auto& b) { return rankOrder(a) > rankOrder(b); });
+    };
+    if (own == rows.end() || !in_order(rows.begin(), own) || !in_order(own + 1, rows.end()) ||
+        (own != rows.begin() && own + 1 != rows.end() && rankOrder(*(own - 1)) < rankOrder(*(own + 1)))) {
+        std::ranges::stable_sort(rows, std::greater{}, rankOrder);
+        for (int rank = 0; auto& row : rows)
+            row.index = ++rank;
+        if (const auto moved = std::ranges::find(rows, own_id, &RankingRow::user_id); moved != rows.end())
+            std::rotate(rows.begin(), moved, moved + 1);
+        return true;
+    }
+    // The others keep their order behind the own row, which ranks after all that are not below it.
+    std::rotate(rows.begin(), own, own + 1);
+    const auto others = std::ranges::subrange(rows.begin() + 1, rows.end());
+    const auto above =
+        std::ranges::upper_bound(others, rankOrder(rows.front()), std::greater{}, rankOrder) - others.begin();
+    rows.front().index = static_cast<int>(above) + 1;
+    for (int place = 0; auto& row : others) {
+        row.index = place < above ? place + 1 : place + 2;
+        ++place;
+    }
     return true;
 }
 
@@ -53,14 +80,12 @@ const RankingList* Rankings::cached(RankingScope scope, const RankingKey& key) c
 
 void Rankings::fetch(RankingScope scope, RankingKey key, const Json& request, std::string tag, OnList on_list)
 {
-    const auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int result,
-                                                                                            const Json& reply) {
-        const auto list = readRankingList(reply);
-        if (result > 0)
-            lists_[{scope, key}] = list;
-        on_list(list);
+    auto on_reply = [this, scope, key = std::move(key), on_list = std::move(on_list)](int result, RankingList&& list) {
+        if (result <= 0)
+            return on_list(list);
+        on_list(lists_[{scope, key}] = std::move(list));
     };
-    player_.link.httpPost(request, on_reply, std::move(tag));
+    player_.link.httpPostRead<RankingList>(request, std::move(on_reply), std::move(tag));
 }
 
 void Rankings::fetchLevel(RankingScope scope, int level_id, OnList on_list)

@@ -24,9 +24,12 @@ struct RankingRow {
 };
 
 struct RankingList {
+    /// Highest first, by score and then by medals.
     std::vector<RankingRow> rows;
     /// How many take part; only a contest's world list says so.
     int user_count = 0;
+
+    static RankingList read(const Json& reply);
 };
 
 enum class RankingScope { friends, world };
@@ -35,7 +38,7 @@ enum class RankingScope { friends, world };
 using RankingKey = std::variant<int, std::string>;
 
 /// Ranks the rows by score, then by medals, and moves that player's row to the top, where it keeps its rank. False,
-/// and nothing changes, for fewer than two rows.
+/// and nothing changes, for fewer than two rows. Where the other rows stand in order already, only that row moves.
 bool self_top_sort(std::vector<RankingRow>& rows, UserId own_id);
 
 /// The ranking lists of levels and contest rounds, each fetched once a run.

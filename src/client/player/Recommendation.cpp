@@ -12,17 +12,25 @@ constexpr auto recommend_tag = "recommend";
 
 bool Recommendation::isLoading() const
 {
-    return player_.link.check_network_tag(recommend_tag);
+    return writing_ || player_.link.check_network_tag(recommend_tag);
 }
 
 void Recommendation::fetch(std::function<void()> on_done)
 {
     const auto on_reply = [this, on_done = std::move(on_done)](int result, const Json& reply) {
-        if (result > 0) {
-            items_ = readItems(json::text(reply, "codeStr").value_or(""));
-            writeResources(json::list(reply, "resList"));
+        if (result <= 0) {
+            on_done();
+            return;
         }
-        on_done();
+        writeResources(json::list(reply, "resList"));
+        // The cards read their pictures from the disk, so they are held back until those are there.
+        writing_ = true;
+        player_.files.afterWrites(
+            [this, items = readItems(json::text(reply, "codeStr").value_or("")), on_done]() mutable {
+                writing_ = false;
+                items_ = std::move(items);
+                on_done();
+            });
     };
     player_.link.httpPost({{"act", "recommend"}}, on_reply, recommend_tag);
 }
@@ -46,21 +54,25 @@ std::vector<RecommendItem> Recommendation::readItems(std::string_view codeStr) c
 void Recommendation::writeResources(const Json& resList) const
 {
     for (const auto& resource : resList) {
-        const auto file = resourcePath(json::text(resource, "file"));
-        const auto bytes = base64Decode(json::text(resource, "fileData").value_or(""));
-        if (file.empty() || !bytes || bytes->empty())
+        const auto file = resourceFile(json::text(resource, "file"));
+        const auto fileData = json::text(resource, "fileData").value_or("");
+        if (file.empty() || fileData.empty())
             continue;
-        std::error_code error;
-        create_directories(file.parent_path(), error);
-        if ((error = writeFileWhole(file, *bytes)))
-            player_.log.cclog("cannot write %s: %s", file.string(), error.message());
+        if (!player_.files.savaBase64File(file, fileData))
+            player_.log.cclog("%s is not Base64: it is not written", file.string());
     }
+}
+
+Path Recommendation::resourceFile(const std::optional<std::string>& name)
+{
+    const bool plain = name && staysInside(*name) && name->find_first_of("/\\") == std::string::npos;
+    return plain ? Path("recommend") / *name : Path{};
 }
 
 Path Recommendation::resourcePath(const std::optional<std::string>& name) const
 {
-    const bool plain = name && staysInside(*name) && name->find_first_of("/\\") == std::string::npos;
-    return plain ? player_.writePath / "recommend" / *name : Path{};
+    const auto file = resourceFile(name);
+    return file.empty() ? file : player_.writePath / file;
 }
 
 } // namespace zizovu

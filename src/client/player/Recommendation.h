@@ -27,17 +27,21 @@ public:
     /// Only while it is held. Empty when the content could not be read.
     const std::vector<RecommendItem>& items() const { return *items_; }
 
-    /// Keeps a successful reply and writes its pictures, and calls `on_done` either way.
+    /// Keeps a successful reply and writes its pictures, and calls `on_done` either way: after a success, once the
+    /// pictures are on the disk.
     void fetch(std::function<void()> on_done);
 
 private:
     std::vector<RecommendItem> readItems(std::string_view codeStr) const;
     void writeResources(const Json& resList) const;
-    /// Empty for anything but a plain file name, so that nothing leaves the recommendation's folder.
+    /// Within the home folder; empty for anything but a plain file name, so that nothing leaves the recommendation's
+    /// folder.
+    static Path resourceFile(const std::optional<std::string>& name);
     Path resourcePath(const std::optional<std::string>& name) const;
 
     Player& player_;
     std::optional<std::vector<RecommendItem>> items_;
+    bool writing_ = false;
 };
 
 } // namespace zizovu

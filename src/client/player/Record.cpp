@@ -111,6 +111,13 @@ Power Record::user_power_get()
     if (player_.settings.conf_get(unlimited_power_key))
         return {unlimited_power, 0};
     const Time now = player_.clock.now();
+    if (data_.power_time > now + power_period) {
+        // Set while the clock ran ahead: kept, it would hold the next point back for as long.
+        player_.log.cclog("power_time %d lies beyond the next point from now %d: the clock starts now",
+                          data_.power_time, now);
+        data_.power_time = now;
+        user_save(Mark::write, "power");
+    }
     if (const Time due = (now - data_.power_time) / power_period; due > 0 && data_.power < max_power) {
         data_.power_time += due * power_period;
         data_.power = static_cast<int>(std::min<Time>(data_.power + due, max_power));

@@ -105,7 +105,7 @@ void buyDiamonds(Player& player, const DiamondPack& pack, std::function<void()> 
     player.purchases.openPayPanel(pack.pay_id, {.goods = {.award = fmt::format("1_{}_{}", award_money, diamonds)},
                                                 .grant = grant,
                                                 .on_success = std::move(on_success),
-                                                .look = {pack.img, pack.rmb}});
+                                                .look = {pack.img, pack.rmb, fmt::format("{}钻石", pack.money)}});
 }
 
 double offerPrice(Offer offer)

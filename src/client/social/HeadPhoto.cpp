@@ -16,14 +16,13 @@ void onPhotoPicked(Game& game, std::string_view self_image_result, const Callbac
 {
     const auto answer = json::parse(self_image_result);
     const auto imgStr = json::text(answer, "imgStr").value_or("");
-    const auto bytes = base64Decode(imgStr).value_or("");
+    auto bytes = base64Decode(imgStr).value_or("");
     if (json::number(answer, "result").value_or(0) <= 0 || bytes.empty())
         return;
 
     game.scene.openWaitPanel("wait_image.png");
     const auto name = fmt::format("{}_{}.icon", game.account.get_user_id().value_or(0), game.clock.now());
-    if (const auto error = writeFileWhole(cachedIconPath(game, name), bytes))
-        game.log.cclog("%s cannot be kept: %s", name, error.message());
+    game.files.saveFile(cachedIconFile(game, name), std::move(bytes));
     game.account.upload_user_icon(name, imgStr);
 
     const auto finish = [&game, name, on_changed] {

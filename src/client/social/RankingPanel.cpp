@@ -126,11 +126,14 @@ void RankingPanel::resetRanking(Layout& layout, const RankingList& list)
     layout.find("scoreLabel").setVisible(false);
     const auto best = game().record.user_get_level_recode(level_id_);
     auto& showList = layout.find<ListView>("showList");
-    showList.clear();
-    for (int position = 1;
-         const auto& entry : game().rankings.withOwnRow(list.rows, {.score = best ? static_cast<int>(best->score) : 0}))
-        fillRankingRow(game(), showList.addRow<Layout>("qvui_seniorityItem"), entry, position++);
-    if (std::ssize(showList.rows()) <= podium_places)
+    const auto rows = std::make_shared<const std::vector<RankingRow>>(
+        game().rankings.withOwnRow(list.rows, {.score = best ? static_cast<int>(best->score) : 0}));
+    showList.showRows(
+        rows->size(), [&engine = engine()] { return std::make_unique<Layout>(engine, "qvui_seniorityItem"); },
+        [&game = game(), rows](Node& row, std::size_t index) {
+            fillRankingRow(game, row, (*rows)[index], static_cast<int>(index) + 1);
+        });
+    if (std::ssize(*rows) <= podium_places)
         showPodium(layout, showList);
 }
 

@@ -10,6 +10,9 @@ namespace {
 constexpr int longest_chat_message = 15;
 constexpr double chat_heartbeat = 2.5;
 constexpr Color own_bubble_tint = rgb(0xdcffc4);
+constexpr float chat_text_width = 240;
+/// Between the text and the bubble's edge, on each side: the bubble's rim is drawn inside it.
+constexpr Size bubble_padding{12, 10};
 
 } // namespace
 
@@ -76,9 +79,14 @@ void ServicePanel::addMsgToList(const ServiceRow& message)
 {
     const bool own = message.send_id == game().account.get_user_id();
     auto row = engine().make();
-    auto& text = row->add<Label>({.z = 1, .name = "msgLabel"}, (own ? "自己:" : "客服:") + message.msg_data,
-                                 TextStyle{.size = 25, .color = ink, .align = Align::left, .wrap_width = 240});
-    const Size bubble{text.size().width + 10, text.size().height + 20};
+    TextStyle style{.size = 25, .color = ink, .align = Align::left};
+    auto& text = row->add<Label>({.z = 1, .name = "msgLabel"}, (own ? "自己：" : "客服：") + message.msg_data, style);
+    // A short line keeps its own width, so that the bubble fits it.
+    if (text.size().width > chat_text_width) {
+        style.wrap_width = chat_text_width;
+        text.setStyle(style);
+    }
+    const Size bubble{text.size().width + 2 * bubble_padding.width, text.size().height + 2 * bubble_padding.height};
     row->setSize({winSize.width, bubble.height + 5});
 
     const Vec2 centre{own ? 140 : 340, row->size().height / 2};

@@ -57,15 +57,22 @@ void AwardPanel::slideMascot(float distance)
 
 void AwardPanel::resetAward()
 {
-    enableClaim(game().milestones.check());
+    const bool claimable = game().milestones.check();
+    enableClaim(claimable);
     const auto* milestone = game().milestones.current();
     if (!milestone)
         return;
     const int stars = game().record.user_star_get();
     dialogPanel->find("title").find<Label>("numLabel").setText(milestone->star);
-    dialogPanel->find("targer").find<Label>("numLabel").setText(std::max(milestone->star - stars, 0));
+    auto& missing = dialogPanel->find("targer");
+    missing.find<Label>("numLabel").setText(std::max(milestone->star - stars, 0));
+    // "0 more stars" would hide that the reward is there to take.
+    missing.setVisible(!claimable);
+    dialogPanel->find("readyLabel").setVisible(claimable);
     dialogPanel->find<ProgressBar>("progress").setPercent(100.0 * stars / std::max(milestone->star, 1));
-    dialogPanel->find<Label>("progressLabel").setText(fmt::format("{}/{}", stars, milestone->star));
+    // A full bar reads as done; more stars than the step needs would read as a fault.
+    dialogPanel->find<Label>("progressLabel")
+        .setText(fmt::format("{}/{}", std::min(stars, milestone->star), milestone->star));
     showItems(awardItems(milestone->award_data));
 }
 

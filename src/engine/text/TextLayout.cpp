@@ -16,9 +16,17 @@ constexpr float smallest_wrapped_fit = 0.3F;
 /// Forgives the rounding of a width that was itself measured from the text.
 constexpr float width_slack = 0.01F;
 
+bool isDigit(char32_t code)
+{
+    return code >= U'0' && code <= U'9';
+}
+
 bool mayBreakBetween(char32_t before, char32_t after)
 {
     if (never_first.find(after) != Line::npos || never_last.find(before) != Line::npos)
+        return false;
+    // A number keeps the unit or measure word that follows it: "120个", "15元".
+    if (isDigit(before) && !isDigit(after) && after != U' ')
         return false;
     return before == U' ' || before >= first_ideographic || after >= first_ideographic;
 }

@@ -148,6 +148,7 @@ void ScrollView::placeContent()
     const float distance = motion_.position();
     const float top_aligned = size().height - innerSize().height;
     content_.setPosition(axis_ == Axis::vertical ? Vec2{0, top_aligned + distance} : Vec2{-distance, top_aligned});
+    contentMoved();
 }
 
 } // namespace zizovu

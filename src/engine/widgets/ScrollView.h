@@ -49,6 +49,8 @@ protected:
 
     /// A child of the content has arrived, has left or has changed its size.
     virtual void contentChanged() {}
+    /// The content has been placed anew: scrolled, or resized.
+    virtual void contentMoved() {}
 
     /// Jumps to show what lies that far from the content's start.
     virtual void reveal(float distance);

@@ -3,6 +3,7 @@
 #include "engine/widgets/ListView.h"
 #include "server/Database.h"
 #include "tests/support/LevelPlayer.h"
+#include "tests/support/ListRows.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,11 +53,11 @@ protected:
     Texts ranking(const std::string& layer)
     {
         Texts lines;
-        for (const auto& row : node(layer).find<ListView>("listView").rows()) {
-            const auto label = [&](const char* name) { return row->find<Label>(name).text(); };
+        visitRows(node(layer).find<ListView>("listView"), [&](const Node& row) {
+            const auto label = [&](const char* name) { return row.find<Label>(name).text(); };
             lines.push_back(fmt::format("{} {} {} {} {}", label("indexLabel"), label("nameLabel"), label("scoreLabel"),
                                         label("medalLabel"), label("countLabel")));
-        }
+        });
         return lines;
     }
 
@@ -148,6 +149,14 @@ TEST_F(ContestGameTest, TheOwnRowLeadsTheListWithItsTrueRank)
     press("friendBtn_u");
     EXPECT_FALSE(shows("worldLayer"));
     EXPECT_EQ(ranking("friendLayer"), (Texts{"2 自己 0 0 0", "1 对手4 996 4 2"}));
+}
+
+TEST_F(ContestGameTest, ThePlayersCountedIncludeThePlayerWhoIsListedBeforePlaying)
+{
+    addRival(2, 70, 1);
+    enter();
+    EXPECT_EQ(ranking("worldLayer"), (Texts{"2 自己 0 0 0", "1 对手2 70 1 2"}));
+    EXPECT_EQ(text("joinLabel"), "2");
 }
 
 TEST_F(ContestGameTest, AFailedRankingIsAskedForAgainOnTheNextVisit)

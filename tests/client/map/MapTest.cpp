@@ -1,6 +1,7 @@
 #include "client/common/Navigation.h"
 #include "client/map/ArrivalChooser.h"
 #include "client/map/FriendStack.h"
+#include "core/Text.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/Traveller.h"
 
@@ -293,6 +294,33 @@ TEST(Map, ThePromotionRunsThreeDaysAndRestsOne)
         map.clock().advance(one_day_time);
         map.returnToMap();
     }
+}
+
+TEST(Map, TimesSetWhileTheClockRanAheadServeOnceItIsSetRight)
+{
+    OnTheMap map;
+    constexpr Time ten_years = 3652 * one_day_time;
+    map.clock().advance(ten_years);
+    map.record.user_power_change(-1);
+    map.returnToMap();
+    map.clock().advance(-ten_years);
+    map.returnToMap();
+    const auto secondsShown = [&](std::string_view label) {
+        Time seconds = 0;
+        for (const auto& part : split(map.text(label), ':'))
+            seconds = seconds * 60 + std::stoll(part);
+        return seconds;
+    };
+    struct Countdown {
+        std::string_view label;
+        Time interval;
+    };
+    for (const auto& [label, interval] :
+         {Countdown{"powerLayer/timeLabel", 1800}, Countdown{"giftPanel/timeLabel", 3 * one_day_time}})
+        EXPECT_LE(secondsShown(label), interval) << label << " shows " << map.text(label);
+    map.clock().advance(1800);
+    map.seconds(1);
+    EXPECT_EQ(map.text("powerLayer/textLabel"), "5");
 }
 
 TEST(Map, TheMissionsAndThePromotionEndAtMidnightAndTheMissionsReturnAtSix)

@@ -50,11 +50,13 @@ TEST_F(PetsScreen, ListsTheBestFirstAndChoosesTheActivePet)
     EXPECT_EQ((Texts{petIn("cell_1"), petIn("cell_2"), petIn("cell_3"), petIn("cell_4"), petIn("cell_5")}),
               (Texts{"pet_025.png", "pet_016.png", "pet_002.png", "pet_001.png", ""}));
     EXPECT_EQ(text("infoPanel"), "独角仙多比步数增加1下");
+    EXPECT_EQ((std::vector{shows("giftWell_01"), shows("giftWell_02")}), (std::vector{true, false}));
     EXPECT_TRUE(shows("cell_4/mark"));
     EXPECT_FALSE(shows("sellBtn"));
 
     press("cell_2");
     EXPECT_EQ(text("infoPanel"), "抱抱熊步数增加5下时间增加18s分数增加45%");
+    EXPECT_TRUE(shows("giftWell_03"));
     EXPECT_EQ(record.user_select_pet_id(), 1);
     press("selectBtn");
     EXPECT_EQ(record.user_select_pet_id(), 4);
@@ -126,9 +128,12 @@ TEST_F(PetsScreen, CompoundingUsesUpTheSecondPickEvenWhenItIsActive)
     EXPECT_EQ(record.user_select_pet_id(), 2);
     const int type = record.pet_list().front().type;
     EXPECT_THAT(phoneCalls(), Contains(HasSubstr(fmt::format("lv:1,a:6,b:1,t:{}", type == 6 ? 0 : type))));
+    EXPECT_EQ((Texts{petIn("cell_1"), petIn("cell_2")}), (Texts{"pet_002.png", "pet_001.png"}))
+        << "the show tells the outcome first";
 
     press("cell_1", 2);
     EXPECT_EQ(picks(), (Texts{"", ""})) << "the show blocks touches";
+    EXPECT_EQ((Texts{petIn("cell_1"), petIn("cell_2")}), (Texts{game().pets.get_pet_data(type)->img, ""}));
     press("tag_01");
     EXPECT_EQ(text("nameLabel"), game().pets.get_pet_data(type)->name);
     EXPECT_EQ(petIn("cell_2"), "");

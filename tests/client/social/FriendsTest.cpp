@@ -160,15 +160,32 @@ TEST_F(Friendship, ARankingIsFetchedOnceUnlessItFailedOrWasLeftEarly)
 
 TEST(RankingOrder, GoesByScoreThenMedalsAndKeepsTheOwnRankOnTop)
 {
-    std::vector<RankingRow> rows{{.user_id = 1, .score = 5},
-                                 {.user_id = 2, .score = 9, .medal = 1},
-                                 {.user_id = 3, .score = 7},
-                                 {.user_id = 4, .score = 9, .medal = 2}};
-    ASSERT_TRUE(self_top_sort(rows, 3));
-    Texts order;
-    for (const auto& row : rows)
-        order.push_back(fmt::format("{}#{}", row.user_id, row.index.value_or(0)));
-    EXPECT_EQ(order, (Texts{"3#3", "4#1", "2#2", "1#4"}));
+    // Rows as "id:score" or "id:score:medal"; the own row is 3. The later cases have the others in order already,
+    // as a cached list has them, so that only the own row moves.
+    for (const auto& [given, ranked] : std::vector<std::pair<Texts, Texts>>{
+             {{"1:5", "2:9:1", "3:7", "4:9:2"}, {"3#3", "4#1", "2#2", "1#4"}},
+             {{"4:9", "2:8", "1:5", "3:7"}, {"3#3", "4#1", "2#2", "1#4"}},
+             {{"4:9", "3:1", "2:8", "1:5"}, {"3#4", "4#1", "2#2", "1#3"}},
+             {{"3:10", "4:9", "2:8", "1:5"}, {"3#1", "4#2", "2#3", "1#4"}},
+             {{"4:9", "2:8", "3:9", "1:5"}, {"3#2", "4#1", "2#3", "1#4"}},
+             {{"4:9", "2:0", "1:0", "3:0"}, {"3#4", "4#1", "2#2", "1#3"}},
+             {{"4:9", "2:8", "3:20", "1:9"}, {"3#1", "4#2", "1#3", "2#4"}},
+             {{"1:5", "2:9"}, {"2#1", "1#2"}},
+         }) {
+        std::vector<RankingRow> rows;
+        for (const auto& row : given) {
+            int user_id = 0;
+            int score = 0;
+            int medal = 0;
+            std::sscanf(row.c_str(), "%d:%d:%d", &user_id, &score, &medal);
+            rows.push_back({.user_id = user_id, .score = score, .medal = medal});
+        }
+        ASSERT_TRUE(self_top_sort(rows, 3));
+        Texts order;
+        for (const auto& row : rows)
+            order.push_back(fmt::format("{}#{}", row.user_id, row.index.value_or(0)));
+        EXPECT_EQ(order, ranked) << fmt::format("{}", fmt::join(given, " "));
+    }
 }
 
 TEST_F(Town, TheFriendListEndsAtThirtyRows)
@@ -185,7 +202,7 @@ TEST_F(Town, TheFriendListEndsAtThirtyRows)
     EXPECT_EQ(rows.back(), "30 69");
 }
 
-TEST_F(Town, ARankingOfFiftyThousandRowsIsShownWholeAndInPlace)
+TEST_F(Town, ARankingOfFiftyThousandRowsScrollsOverAllOfThemAndBuildsWhatShows)
 {
     constexpr int others = 50'000;
     auto ranking_datas = Json::array();
@@ -198,18 +215,38 @@ TEST_F(Town, ARankingOfFiftyThousandRowsIsShownWholeAndInPlace)
     game.startBlank();
     game.open("RankingPanel", 1);
     auto& list = dynamic_cast<ListView&>(game.node("showList"));
-    game.waitUntil([&] { return list.rows().size() == others + 1; }, "the rows");
+    game.waitUntil([&] { return list.rowCount() == others + 1; }, "the rows");
+    const auto built = list.rows().size();
+    EXPECT_LT(built, 20U);
 
-    const auto rows = rowsOf(game, "showList", {"rankImage", "indexLabel", "nameLabel", "scoreLabel"});
-    EXPECT_EQ(rows.front(), "50001 自己 0");
-    EXPECT_EQ(rows[1], "a_063.png 玩家50001 50001");
-    EXPECT_EQ(rows.back(), "50000 玩家2 2");
-    const auto& last = *list.rows().back();
-    ScrollView::bringIntoView(last);
+    // What a built row shows, its head among it; a row filled again has one head.
+    const auto shown = [&](std::size_t index) {
+        const auto* row = list.rowAt(index);
+        if (!row)
+            return std::string("not built");
+        Texts texts;
+        for (const auto* name : {"rankImage", "indexLabel", "nameLabel", "scoreLabel", "head"})
+            if (const auto* part = row->tryFind(name); part && part->isShown())
+                texts.emplace_back(part->shownText().empty() ? part->shownPicture() : part->shownText());
+        texts.push_back(std::to_string(row->find("userIcon").children().size()));
+        return fmt::format("{}", fmt::join(texts, " "));
+    };
+    EXPECT_EQ(shown(0), "50001 自己 0 head_icon_01.png 1");
+    EXPECT_EQ(shown(1), "a_063.png 玩家50001 50001 head_icon_06.png 1");
+    EXPECT_EQ(shown(4), "4 玩家49998 49998 head_icon_03.png 1");
+
+    // The medals' rows come back as others, and the first rows again as they were.
+    list.scrollToEnd();
     game.seconds(0.1);
+    const auto& last = *list.rowAt(others);
+    EXPECT_EQ(shown(others), "50000 玩家2 2 head_icon_02.png 1");
     EXPECT_TRUE(rectContainsPoint(game.box(last).centre(), game.box(list)));
-    // The rows stand side by side, and the list runs to hundreds of thousands of points.
-    EXPECT_GE(game.box(last).origin.x, game.box(*list.rows()[others - 1]).right() - 1);
+    EXPECT_GE(game.box(last).origin.x, game.box(*list.rowAt(others - 1)).right() - 1);
+    EXPECT_EQ(shown(others - 2), "49998 玩家4 4 head_icon_04.png 1");
+    EXPECT_EQ(shown(1), "not built");
+    list.scrollToStart();
+    EXPECT_EQ(shown(1), "a_063.png 玩家50001 50001 head_icon_06.png 1");
+    EXPECT_EQ(list.rows().size(), built);
 }
 
 TEST_F(Town, AGuestIsToldWhatNeedsAServer)

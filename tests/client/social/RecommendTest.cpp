@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "engine/render/Image.h"
 #include "tests/client/social/Town.h"
+#include "tests/support/HeldDisk.h"
 #include "tests/support/RawServer.h"
 
 #include <nlohmann/json.hpp>
@@ -20,9 +21,15 @@ TEST_F(Recommending, TheServersCardsAreFetchedOnceAndShown)
         {"title": "农场", "text": "种萝卜", "picture": "banner.png"}, {"title": "无图"}]}}})");
     TestGame game({.home = home.path()});
     game.startBlank();
+    HeldDisk disk(game.game().files);
     openRecommendPanel(game.game());
     openRecommendPanel(game.game());
-    EXPECT_EQ(game.toasts(), Texts{"正在读取"});
+    game.secondsWithoutDisk(0.5);
+    openRecommendPanel(game.game());
+    EXPECT_EQ(game.toasts(), (Texts{"正在读取", "正在读取"}));
+    EXPECT_FALSE(game.isOpen("RecommendPanel") || exists(game.game().writePath / "recommend/banner.png"))
+        << "the cards wait for their pictures";
+    disk.release();
     game.waitForDialog("RecommendPanel");
     game.press("closeBtn");
 

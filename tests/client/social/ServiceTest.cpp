@@ -22,7 +22,7 @@ TEST_F(ServiceDesk, AMessageIsSentAndItsAnswerComesByTheHeartbeat)
 
     keeper().answerChat(1, "您好");
     game.seconds(3.2);
-    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"自己:" + fifteen, "客服:您好"}));
+    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"自己：" + fifteen, "客服：您好"}));
 
     // This reply finds the screen gone.
     write(game, "谢谢");
@@ -31,7 +31,7 @@ TEST_F(ServiceDesk, AMessageIsSentAndItsAnswerComesByTheHeartbeat)
     game.seconds(1);
     game.startAt("ServicePanel");
     game.seconds(1);
-    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"自己:" + fifteen, "客服:您好", "自己:谢谢"}));
+    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"自己：" + fifteen, "客服：您好", "自己：谢谢"}));
     EXPECT_EQ(sent(game, "getServiceMsg"), 0);
 
     game.press("closeBtn", 2);
@@ -52,7 +52,7 @@ TEST_F(ServiceDesk, TheFirstLoadIsSortedByTimeAndNothingOvertakesIt)
     EXPECT_EQ(game.toasts(), Texts{"读取消息中"});
 
     game.startAt("ServicePanel");
-    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"客服:a", "自己:b", "客服:c"}));
+    EXPECT_EQ(rowsOf(game, "msgList", {"msgLabel"}), (Texts{"客服：a", "自己：b", "客服：c"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "desktop/HeadPicture.h"
 #include "engine/render/Image.h"
 #include "tests/client/social/Town.h"
+#include "tests/support/HeldDisk.h"
 
 #include <stb/stb_image_write.h>
 
@@ -107,9 +108,34 @@ TEST_F(SettingsDialog, ADroppedPhotoBecomesAHeadThatAnotherPlayerSees)
     ann.game().account.user_level_upload(1, 100, 1);
     rename("安安");
     TestGame bob(resident("bob"));
+    bob.startBlank();
+    HeldDisk disk(bob.game().files);
     bob.open("RankingPanel", 1);
-    bob.waitForDialog("RankingPanel");
+    bob.secondsWithoutDisk(2);
+    EXPECT_EQ(rowsOf(bob, "showList", {"nameLabel", "head"}), (Texts{"自己 head_icon_02.png", "安安 head_icon_01.png"}))
+        << "the photo waits for the disk";
+    EXPECT_TRUE(std::filesystem::is_empty(bob.game().temp_path));
+    disk.release();
+    bob.seconds(0.1);
     EXPECT_EQ(rowsOf(bob, "showList", {"nameLabel", "head"}), (Texts{"自己 head_icon_02.png", "安安 " + photo}));
+}
+
+TEST_F(SettingsDialog, APhotoIsKeptWhileTheGameGoesOnAndShowsOnceItIsOnTheDisk)
+{
+    photos.write("me.jpg", photoFile(64, 64));
+    ann.press("iconLayer/icon");
+    ann.press("uploadBtn");
+    HeldDisk disk(ann.game().files);
+    ann.app().phone().onFileDropped(photos.path() / "me.jpg");
+    ann.secondsWithoutDisk(1.2);
+    EXPECT_EQ(sent(ann, "uploadIcon"), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(ann.game().temp_path));
+    EXPECT_EQ(ann.node("icon/head").shownPicture(), "head_icon_01.png") << "it waits for the disk";
+
+    disk.release();
+    ann.seconds(0.1);
+    EXPECT_THAT(ann.node("icon/head").shownPicture(), testing::MatchesRegex("1_[0-9]+\\.icon"));
+    EXPECT_FALSE(std::filesystem::is_empty(ann.game().temp_path));
 }
 
 TEST(HeadPicture, IsSmallSquareAndUpright)

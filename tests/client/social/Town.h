@@ -4,6 +4,7 @@
 #include "engine/widgets/ListView.h"
 #include "server/Operator.h"
 #include "server/Server.h"
+#include "tests/support/ListRows.h"
 #include "tests/support/TestGame.h"
 
 namespace zizovu {
@@ -43,13 +44,13 @@ protected:
     static Texts rowsOf(TestGame& game, std::string_view list, const Texts& parts)
     {
         Texts rows;
-        for (const auto& row : dynamic_cast<ListView&>(game.node(list)).rows()) {
+        visitRows(dynamic_cast<ListView&>(game.node(list)), [&](const Node& row) {
             Texts shown;
             for (const auto& name : parts)
-                if (const auto* part = row->tryFind(name); part && part->visible())
+                if (const auto* part = row.tryFind(name); part && part->visible())
                     shown.emplace_back(part->shownText().empty() ? part->shownPicture() : part->shownText());
             rows.push_back(fmt::format("{}", fmt::join(shown, " ")));
-        }
+        });
         return rows;
     }
 

@@ -14,10 +14,12 @@ void earnStars(StoreGame& game, int stars)
     }
 }
 
-/// The stars that the milestone takes, and those that are missing.
+/// The stars that the milestone takes, those that are missing ("ready" when it can be claimed) and the progress.
 Texts shownStars(StoreGame& game)
 {
-    return {game.text("title/numLabel"), game.text("targer/numLabel")};
+    const bool ready = game.shows("readyLabel");
+    EXPECT_NE(ready, game.shows("targer"));
+    return {game.text("title/numLabel"), ready ? "ready" : game.text("targer/numLabel"), game.text("progressLabel")};
 }
 
 TEST(Milestones, AreClaimedInOrderAndOnlyWhenReached)
@@ -26,7 +28,7 @@ TEST(Milestones, AreClaimedInOrderAndOnlyWhenReached)
     const int pets = game.record().user_get_pet_count();
     earnStars(game, 11);
     game.show("AwardPanel");
-    EXPECT_EQ(shownStars(game), (Texts{"12", "1"}));
+    EXPECT_EQ(shownStars(game), (Texts{"12", "1", "11/12"}));
     game.press("getBtn");
     EXPECT_EQ(game.record().user_award_get(), 1);
     game.press("closeBtn");
@@ -37,15 +39,15 @@ TEST(Milestones, AreClaimedInOrderAndOnlyWhenReached)
     EXPECT_NEAR(game.node("mascot").position().x, 450, 0.1);
     game.press("getBtn", 3.9);
     EXPECT_EQ(game.record().user_get_pet_count(), pets + 1);
-    EXPECT_EQ(shownStars(game), (Texts{"12", "0"}));
+    EXPECT_EQ(shownStars(game), (Texts{"12", "ready", "12/12"}));
     game.seconds(0.3);
-    EXPECT_EQ(shownStars(game), (Texts{"27", "0"}));
+    EXPECT_EQ(shownStars(game), (Texts{"27", "ready", "27/27"}));
 
     game.press("getBtn", 0.2);
     EXPECT_EQ(game.diamonds(), 10);
     EXPECT_TRUE(game.shows("light"));
     game.seconds(2);
-    EXPECT_EQ(shownStars(game), (Texts{"36", "9"}));
+    EXPECT_EQ(shownStars(game), (Texts{"36", "9", "27/36"}));
     EXPECT_EQ(game.toasts(), Texts(2, "领取成功"));
 }
 
@@ -59,7 +61,7 @@ TEST(Milestones, TheLastStaysOnShowAndCannotBeClaimedTwice)
     game.press("getBtn", 3);
     game.press("getBtn", 3);
     EXPECT_EQ(game.diamonds(), 30);
-    EXPECT_EQ(shownStars(game), (Texts{"252", "0"}));
+    EXPECT_EQ(shownStars(game), (Texts{"252", "0", "252/252"}));
     EXPECT_TRUE(game.node("getBtn").isGray());
     EXPECT_FALSE(game.game().milestones.check());
 }

@@ -257,11 +257,12 @@ TEST(Store, TheTestBillingNeverGivesTwoRunsTheSameOrderId)
     EXPECT_THAT(order_ids, testing::Each(testing::MatchesRegex(R"(test-[0-9]+-[0-9]+-[0-9a-f]+-1)")));
 }
 
-TEST(Store, TheTestBillingShowsTheGoodsOwnPictureAndPrice)
+TEST(Store, TheTestBillingShowsTheGoodsOwnNamePictureAndPrice)
 {
     StoreGame game;
     showShop(game, shop_tab_diamonds);
     game.press("pack_02/actionBtn", 0.2);
+    EXPECT_EQ(game.text("billingPanel/goodsLabel"), "120钻石");
     EXPECT_EQ(dynamic_cast<Sprite&>(game.node("billingPanel/goodsIcon")).picture().name, "baoshi_02.png");
     EXPECT_EQ(game.text("billingPanel/priceLabel"), "8元");
     game.press("cancelBtn", 1.5);
