@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 namespace zizovu::bench {
@@ -19,7 +20,8 @@ std::vector<Group>& registry()
 
 } // namespace
 
-Group::Group(std::string_view name, void (*measure)()) : name(name), measure(measure)
+Group::Group(std::string_view name, void (*measure)(), Allocator allocator)
+    : name(name), measure(measure), allocator(allocator)
 {
     registry().push_back(*this);
 }
@@ -36,6 +38,18 @@ double timeOf(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double processorTimeOf(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return std::chrono::duration<double, std::milli>(now() - start).count();
 }
 
 double median(std::vector<double> values)

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int level_id = 9;
 constexpr int chain_plays = 10;
-/// The pair that sets off the chain on the large board, on screen although the board is not.
-constexpr rules::Position chain_pair{16, 16};
 
 /// A full board on which a tap in the lower left corner sets off a special of every level.
 constexpr std::string_view chain_level = R"({
@@ -115,18 +113,24 @@ void measureLevel()
     report("most draw calls in the chain", times.most_calls);
 }
 
-/// As large as a level may be, all specials of every level and fenced in stripes, with one pair of a colour in the
-/// middle: no two other neighbours share theirs.
-std::string largeChainLevel()
+/// The pair in the middle of a large board that sets off its chain, on screen although the board is not.
+rules::Position chainPair(int side)
 {
-    constexpr int side = 32;
+    return {side / 2, side / 2};
+}
+
+/// All specials of every level and fenced in stripes, with one pair of a colour in the middle: no two other
+/// neighbours share theirs.
+std::string largeChainLevel(int side)
+{
+    const auto pair = chainPair(side);
     constexpr int colors = 5;
     constexpr int levels = 6;
     std::vector<std::string> lines;
     for (int row = side; row >= 1; --row) {
         std::vector<std::string> words;
         for (int col = 1; col <= side; ++col) {
-            const int color = (col == chain_pair.col + 1 && row == chain_pair.row ? col - 1 : col) + 2 * row;
+            const int color = (col == pair.col + 1 && row == pair.row ? col - 1 : col) + 2 * row;
             words.push_back(fmt::format("{}{}P{}:{}", row == side ? "+" : "", col % 3 == 0 ? "#" : "",
                                         color % colors + 1, (col + 2 * row) % levels + 1));
         }
@@ -139,30 +143,45 @@ std::string largeChainLevel()
 
 /// The slowest steps of a chain that runs over a whole board of specials, from the tap until the board takes input
 /// again. It is not drawn: the software driver would spend seconds on each of its crowded frames.
-void measureLargeChain()
+void measureLargeChain(int side)
 {
     const TempFolder home;
     Harness harness({.app = {.home = home.path(), .server = "none", .seed = 1}});
     auto& game = onTheMap(harness).game();
-    replaceLevel(game, level_id, largeChainLevel());
+    replaceLevel(game, level_id, largeChainLevel(side));
     openLevel(harness);
 
     std::vector<double> steps;
     std::vector<double> recorded;
+    // The same in processor time, which leaves out the while that other programs have the core.
+    std::vector<double> busy;
+    std::vector<double> busy_recorded;
     DrawList list;
-    harness.tapCell(chain_pair);
+    harness.tapCell(chainPair(side));
     while (!harness.level()->levelRun().takesInput()) {
-        steps.push_back(timeOf([&] { game.step(); }));
-        recorded.push_back(steps.back() + timeOf([&] { game.engine.record(list); }));
+        steps.push_back(timeOf([&] { busy.push_back(processorTimeOf([&] { game.step(); })); }));
+        double recording = 0;
+        recorded.push_back(steps.back() +
+                           timeOf([&] { recording = processorTimeOf([&] { game.engine.record(list); }); }));
+        busy_recorded.push_back(busy.back() + recording);
     }
-    report("a chain of specials on 32 by 32: its steps", static_cast<double>(steps.size()));
+    report(fmt::format("a chain of specials on {0} by {0}: its steps", side), static_cast<double>(steps.size()));
     report("the slowest step", std::ranges::max(steps), "ms");
     report("the slowest step with its recording", std::ranges::max(recorded), "ms");
+    report("the same in processor time", std::ranges::max(busy), "ms");
+    report("with its recording", std::ranges::max(busy_recorded), "ms");
     report("a step with its recording, median", median(recorded), "ms");
 }
 
+/// As large as a level may be, and a quarter of that, to show how the cost of a step grows with the board.
+void measureLargeChains()
+{
+    for (const int side : {16, 32})
+        measureLargeChain(side);
+}
+
 const Group level("level", measureLevel);
-const Group large_chain("chain", measureLargeChain);
+const Group large_chain("chain", measureLargeChains);
 
 } // namespace
 } // namespace zizovu::bench

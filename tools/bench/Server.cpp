@@ -156,7 +156,8 @@ void measureServer()
     measureStalledClients(clock, log);
 }
 
-const Group server_group("server", measureServer);
+/// As the server's own program runs it, with a heap for each thread that would wait for another's.
+const Group server_group("server", measureServer, Allocator::server);
 
 } // namespace
 } // namespace zizovu::bench

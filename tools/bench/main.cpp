@@ -8,10 +8,14 @@
 
 namespace {
 
-/// In a process of its own, so that it inherits neither the memory nor the warm caches of another group.
+/// In a process of its own, so that it inherits neither the memory nor the warm caches of another group, with the
+/// allocator set as in the program that it measures. Only the forking thread lives on in the new process, so no other
+/// has asked for memory yet.
 bool measureApart(const zizovu::bench::Group& group)
 {
     if (fork() == 0) {
+        if (group.allocator == zizovu::bench::Allocator::game)
+            zizovu::settleAllocator();
         try {
             fmt::print("{}\n", group.name);
             group.measure();
@@ -30,7 +34,6 @@ bool measureApart(const zizovu::bench::Group& group)
 
 int main(int argc, char** argv)
 {
-    zizovu::settleAllocator();
     const auto groups = zizovu::bench::Group::all();
     std::vector<std::string> names;
     for (const auto& group : groups)
