@@ -78,14 +78,11 @@ void FileStore::keepDamaged(std::string_view name)
     // An empty file is no loss, but a folder of that name, empty or not, would fail every write of the file.
     if (!fs::exists(file, error) || (!fs::is_directory(file, error) && fs::is_empty(file, error)))
         return;
-    auto kept = file.string() + ".damaged";
-    for (int number = 2; fs::exists(kept, error); ++number)
-        kept = fmt::format("{}.damaged.{}", file.string(), number);
-    fs::rename(file, kept, error);
+    const auto kept = setAsideDamaged(file, error);
     if (error)
         log_.error("cannot keep the damaged %s: %s", file.string(), error.message());
     else
-        log_.cclog("%s is damaged and kept as %s", name, kept);
+        log_.cclog("%s is damaged and kept as %s", name, kept.string());
 }
 
 std::string FileStore::getDeviceID()

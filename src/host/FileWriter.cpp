@@ -2,6 +2,15 @@
 
 namespace zizovu {
 
+Path setAsideDamaged(const Path& file, std::error_code& error)
+{
+    auto kept = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(kept, error); ++number)
+        kept = fmt::format("{}.damaged.{}", file.string(), number);
+    std::filesystem::rename(file, kept, error);
+    return kept;
+}
+
 FileWriter::FileWriter(const Log& log) : log_(log), thread_([this] { serve(); }) {}
 
 FileWriter::~FileWriter()
@@ -143,6 +152,15 @@ std::error_code FileWriter::perform(const Job& job)
         job.work();
         return {};
     }
+    auto error = writeFileWhole(*job.file, *job.bytes);
+    if (std::error_code ignored; !error || !std::filesystem::is_directory(*job.file, ignored))
+        return error;
+    const auto kept = setAsideDamaged(*job.file, error);
+    if (error)
+        return error;
+    const std::scoped_lock lock(mutex_);
+    notes_.push_back(
+        fmt::format("a folder stood in the place of {}: it is kept as {}", job.file->string(), kept.string()));
     return writeFileWhole(*job.file, *job.bytes);
 }
 

@@ -14,10 +14,15 @@
 
 namespace zizovu {
 
+/// Renames a damaged file, or a folder that stands in a file's place, to the first free "<file>.damaged[.n]", so that
+/// the file can be written again and what stood there is kept for a look. The name it now has.
+Path setAsideDamaged(const Path& file, std::error_code& error);
+
 /// Does the disk's work on a thread of its own, one job at a time, in the order asked, so that no step waits for a
 /// flush. After a crash the files stand as some run of the first jobs left them: a later write never reaches the disk
 /// before an earlier one. A write that fails (a full disk) is tried again until it lands, and holds back every job
-/// behind it meanwhile, so that nothing that depends on it can land first.
+/// behind it meanwhile, so that nothing that depends on it can land first. A folder in a file's place, which would fail
+/// it for ever, is set aside first.
 class FileWriter {
 public:
     /// How long a failed write waits before it is tried again.
@@ -59,7 +64,7 @@ private:
     void serve();
     /// Does the job in hand until it is done, or until the writer stops while it fails; false then.
     bool performCurrent(std::unique_lock<std::mutex>& lock);
-    static std::error_code perform(const Job& job);
+    std::error_code perform(const Job& job);
     void abandon(std::unique_lock<std::mutex>& lock);
 
     const Log& log_;

@@ -101,6 +101,15 @@ TEST_F(Store, FolderInAFilesPlaceIsKeptAsDamaged)
     }
     EXPECT_TRUE(fs::is_directory(home.path() / "user_data.damaged"));
     EXPECT_TRUE(fs::exists(home.path() / "user_data.damaged.2/inside"));
+
+    // One that comes in the middle of a run, where no start looks, is set aside by the write itself.
+    fs::create_directories(home.path() / "user_data.replaced/inside");
+    files.saveFileData("user_data.replaced", "{}");
+    files.saveFileData("user_data", "behind it");
+    EXPECT_TRUE(files.flush());
+    EXPECT_EQ(loadTextFile(home.path() / "user_data.replaced"), "{}");
+    EXPECT_EQ(loadTextFile(home.path() / "user_data"), "behind it");
+    EXPECT_TRUE(fs::exists(home.path() / "user_data.replaced.damaged/inside"));
 }
 
 TEST_F(Store, WhatIsSavedReadsBackAtOnceAndReachesTheDiskInOrder)

@@ -89,5 +89,29 @@ TEST_F(ClaimsTest, AHatcheryPriceIsPaidBackOnlyWhenTheServerRefuses)
     EXPECT_EQ(stored().at("claims").size(), 1);
 }
 
+TEST_F(ClaimsTest, AnotherAccountsClaimWaitsForThatAccountAndWorkPaidForIsNoRewardArrived)
+{
+    start();
+    loginWith(R"({"level": 30})");
+    player->record.user_money_change(100);
+    player->eggs.acc_egg(1, 10, [](const Eggs::Outcome&) {});
+    step(2);
+    ASSERT_EQ(sent("acc_egg"), 1) << "not answered";
+
+    http.replies["acc_egg"] = R"({"result": 1, "srv_time": 1700000000, "user_eggs": {}})";
+    start();
+    loginWith(R"({"user_id": 26})");
+    step(360);
+    EXPECT_EQ(sent("acc_egg"), 1) << "asked for in the name of the account logged in now";
+    EXPECT_EQ(stored().value("claims", Json::array()).size(), 1);
+
+    start();
+    loginWith();
+    step(180);
+    EXPECT_EQ(sent("acc_egg"), 2);
+    EXPECT_FALSE(stored().contains("claims"));
+    EXPECT_THAT(player->shown, testing::Not(testing::Contains("之前领取的奖励已到账")));
+}
+
 } // namespace
 } // namespace zizovu

@@ -151,6 +151,14 @@ TEST_F(Progress, TheChestGivesOnePrizeADay)
     EXPECT_TRUE(missions().openChest());
     EXPECT_EQ(player->record.pet_list().back().type, 9);
     EXPECT_THAT(player->shown, ElementsAre("reveal 9"));
+
+    // Opened after midnight, with nothing asked of the prize since: it is the one drawn before, not a new draw.
+    clock.advance(one_day_time);
+    player->settings.conf_set("new_mission_reward_id", 6);
+    winTheChain();
+    const int before = player->record.user_money_get();
+    EXPECT_TRUE(missions().openChest());
+    EXPECT_EQ(player->record.user_money_get(), before + 200);
 }
 
 } // namespace

@@ -58,7 +58,11 @@ void Claims::claim_task(std::int64_t frame)
         return;
     for (const auto& claim : player_.record.claims()) {
         const auto key = keyOf(claim);
-        if (key.empty() || !json::field(claim, "request").is_object() || asking_.contains(key))
+        const auto& request = json::field(claim, "request");
+        if (key.empty() || !request.is_object() || asking_.contains(key))
+            continue;
+        // Another account's goods wait for that account to log in on this device again.
+        if (json::int64(request, "user_id") != player_.account.get_user_id())
             continue;
         player_.log.cclog("claim %s had no answer: asked again", key);
         asking_.insert(key);

@@ -80,29 +80,29 @@ bool Eggs::get_user_eggs_data(Done done, std::string tag)
 
 void Eggs::open_egg(int number, Done done)
 {
-    act(player_.account.request("open_egg", {{"slot", number}}), 0, std::move(done));
+    act(player_.account.request("open_egg", {{"slot", number}}), {.pet_from_reply = true}, std::move(done));
 }
 
 bool Eggs::lv_up_egg(int number, int price, Done done)
 {
-    return act(player_.account.request("lv_up_egg", {{"slot", number}}), price, std::move(done));
+    return act(player_.account.request("lv_up_egg", {{"slot", number}}), {.price = price}, std::move(done));
 }
 
 bool Eggs::acc_egg(int number, int price, Done done)
 {
-    return act(player_.account.request("acc_egg", {{"slot", number}}), price, std::move(done));
+    return act(player_.account.request("acc_egg", {{"slot", number}}), {.price = price}, std::move(done));
 }
 
 bool Eggs::egg_lv_up(int price, Done done)
 {
-    return act(player_.account.request("egg_lv_up"), price, std::move(done));
+    return act(player_.account.request("egg_lv_up"), {.price = price}, std::move(done));
 }
 
-bool Eggs::act(const Json& request, int price, Done done)
+bool Eggs::act(const Json& request, ClaimGoods goods, Done done)
 {
-    if (!player_.record.user_money_change(-price))
+    if (!player_.record.user_money_change(-goods.price))
         return false;
-    const ClaimGoods goods{.pet_from_reply = true, .price = price, .only_one_succeeds = true};
+    goods.only_one_succeeds = true;
     player_.claims.ask(request, goods, [this, done = std::move(done)](int result, const Json& reply, double) {
         if (result == egg_success) {
             done(adopt(reply));

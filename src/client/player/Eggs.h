@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/services/Table.h"
+#include "client/player/Claims.h"
 #include "core/Clock.h"
 
 #include <array>
@@ -95,7 +96,7 @@ public:
     std::optional<Time> srv_time;
 
 private:
-    bool act(const Json& request, int price, Done done);
+    bool act(const Json& request, ClaimGoods goods, Done done);
     Outcome adopt(const Json& reply);
 
     Player& player_;

@@ -158,7 +158,9 @@ std::optional<MissionReward> Missions::openChest()
 {
     if (is_can_reward_mission() != ChestState::claimable)
         return {};
-    auto reward = todaysReward();
+    // The prize is the one drawn for the day that is ending, even past midnight: its time is stored as it opens.
+    const auto* drawn = rewards_.row(storedRewardId().value_or(0));
+    auto reward = drawn ? *drawn : todaysReward();
     if (reward.pet_type) {
         player_.record.user_create_pet(*reward.pet_type);
         player_.showPetReveal(*reward.pet_type);
@@ -177,16 +179,24 @@ void Missions::record_reward_mission_time()
     player_.settings.conf_set(reward_time_key, player_.clock.now());
 }
 
-int Missions::get_new_missin_reward_id()
+std::optional<int> Missions::storedRewardId() const
 {
     const auto id = player_.settings.number(reward_id_key);
     if (!id || *id < 1 || *id > std::ssize(rewards_.rows()))
+        return std::nullopt;
+    return static_cast<int>(*id);
+}
+
+int Missions::get_new_missin_reward_id()
+{
+    const auto id = storedRewardId();
+    if (!id)
         return random_new_missin_reward();
     if (player_.settings.number(reward_time_key).value_or(0) != 0 && !isToday(reward_time_key)) {
         player_.settings.conf_set(reward_time_key, "0");
         return random_new_missin_reward();
     }
-    return static_cast<int>(*id);
+    return *id;
 }
 
 int Missions::random_new_missin_reward()

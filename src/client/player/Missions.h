@@ -77,6 +77,8 @@ public:
     MissionReward todaysReward();
 
 private:
+    /// The prize drawn last, whatever day that was; none when it is not one of the table's.
+    std::optional<int> storedRewardId() const;
     void drawList();
     std::optional<MissionList> readStoredList() const;
     bool isToday(std::string_view time_key) const;
