@@ -275,6 +275,25 @@ TEST(Map, AWideWindowShowsTheMapFromEdgeToEdgeAndItsNodesTakeTheirTaps)
     EXPECT_EQ(map.text("levelPanel/titleLabel"), "第3关");
 }
 
+TEST(Map, TheLevelsDialogStandsClearOfTheRisenRankingFiguresWithItsPandaOnScreen)
+{
+    // The shortest screens are 800 points tall: the wide window's, and the small phone's a little more.
+    for (const auto size : {Size{1100, 700}, Size{360, 640}}) {
+        SCOPED_TRACE(size.width);
+        OnTheMap map(1, {.size = size, .channel = std::string(g_ch_id_dorvel)});
+        map.press("01Panel/scene", 2);
+        const auto pictured = [&](const Node& parent, std::string_view picture) -> const Node& {
+            return **std::ranges::find(parent.children(), picture,
+                                       [](const auto& child) { return child->shownPicture(); });
+        };
+        const float pet_top = map.box(*map.node("RankingPanel/pet").children().front()).top();
+        auto& panel = map.node("levelPanel");
+        EXPECT_GT(map.box(map.node("levelPanel/actionBtn")).origin.y, pet_top);
+        EXPECT_GT(map.box(panel).origin.y, pet_top);
+        EXPECT_LE(map.box(pictured(panel, "peek_panda.png")).top(), fullScreen(map.game().engine).top());
+    }
+}
+
 TEST(Map, TheBottomButtonsWobbleWithinTheScreenOfASmallPhone)
 {
     OnTheMap map(1, {.size = {360, 640}, .channel = std::string(g_ch_id_dorvel)});
