@@ -3,27 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 /// In a process of its own, so that it inherits neither the memory nor the warm caches of another group.
 bool measureApart(const zizovu::bench::Group& group)
 {
-    if (fork() == 0) {
-        try {
-            fmt::print("{}\n", group.name);
-            group.measure();
-            std::exit(0);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "bench: {}\n", error.what());
-            std::exit(1);
-        }
-    }
-    int status = 0;
-    wait(&status);
-    return status == 0;
+    return zizovu::bench::apart([&] {
+        fmt::print("{}\n", group.name);
+        group.measure();
+    });
 }
 
 } // namespace
