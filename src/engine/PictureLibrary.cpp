@@ -69,7 +69,7 @@ std::shared_ptr<Texture> PictureLibrary::sheet(std::string_view name)
     if (found == sheets_.end())
         return nullptr;
     std::vector<std::string> passed_over;
-    auto sheet = texture(found->image, found->folder, passed_over);
+    auto sheet = texture(found->image, found->folder, found->mipmaps, passed_over);
     // Its pictures will come from the next sheet that holds them.
     for (const auto& line : passed_over)
         log_.error("%s%s", line, shipped_serves);
@@ -132,7 +132,9 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
             trim->origin += box.origin;
         index_[name].push_back(Entry{sheets_.size(), box, size, sliceOf(picture), trim});
     }
-    sheets_.push_back({Path(file).replace_extension(".png"), folder});
+    // Anything but a plain no keeps them.
+    const bool drawn_small = json::field(sheet, "mipmaps") != Json(false);
+    sheets_.push_back({Path(file).replace_extension(".png"), folder, drawn_small ? used_mipmaps : 0});
 }
 
 Picture PictureLibrary::locate(const std::string& name)
@@ -167,7 +169,7 @@ Picture PictureLibrary::locate(const std::string& name)
 Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry, std::vector<std::string>& passed_over)
 {
     const auto& sheet_file = sheets_[entry.sheet];
-    const auto sheet = texture(sheet_file.image, sheet_file.folder, passed_over);
+    const auto sheet = texture(sheet_file.image, sheet_file.folder, sheet_file.mipmaps, passed_over);
     if (!sheet)
         return {};
     const auto fromBottom = [&](const Rect& from_top) {
@@ -189,13 +191,13 @@ Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t from,
         std::error_code absent;
         if (!std::filesystem::is_regular_file(file, absent))
             continue;
-        if (const auto whole = texture(file, folder, passed_over))
+        if (const auto whole = texture(file, folder, used_mipmaps, passed_over))
             return {name, whole, {{}, whole->size()}, whole->size()};
     }
     return {};
 }
 
-std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t folder,
+std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t folder, int mipmaps,
                                                  std::vector<std::string>& passed_over)
 {
     if (const auto held = textures_.find(file); held != textures_.end())
@@ -213,7 +215,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
         return nullptr;
     }
     if (!from_update)
-        return textures_[file] = std::make_shared<Texture>(*size, decoder_.request(file));
+        return textures_[file] = std::make_shared<Texture>(*size, decoder_.request(file, mipmaps));
     // Only a whole decoding tells whether an update's picture can serve; it is then not decoded again when drawn.
     auto image = decodeImage(file);
     if (!image) {
@@ -221,7 +223,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
         passed_over.push_back(file.string() + " from the update: it cannot be decoded");
         return nullptr;
     }
-    return textures_[file] = std::make_shared<Texture>(*size, withMipmaps(std::move(*image)));
+    return textures_[file] = std::make_shared<Texture>(*size, withMipmaps(std::move(*image), mipmaps));
 }
 
 } // namespace zizovu

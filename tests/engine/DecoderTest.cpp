@@ -37,7 +37,7 @@ TEST_F(Decoding_, ASheetAskedForEarlyIsThePictureDecodedWhenFirstDrawn)
     EXPECT_TRUE(same(*early->wait(), at_first_draw));
 
     // One that no decoder has reached is decoded by whoever waits for it.
-    Decoding late(sheet);
+    Decoding late(sheet, used_mipmaps);
     EXPECT_FALSE(late.ready());
     EXPECT_TRUE(same(late.wait().value(), at_first_draw));
 }
@@ -63,6 +63,25 @@ TEST_F(Decoding_, WhatIsLetGoBeforeItArrivesIsPassedOverAndFreed)
     EXPECT_EQ(engine.resources().report(), "0 textures, 0.0 MB");
     EXPECT_EQ(engine.resources().preloadSheet("none.plist"), nullptr);
     EXPECT_THAT(takeErrors(), testing::HasSubstr("none.plist"));
+}
+
+TEST_F(Decoding_, ASheetWhosePicturesAreNeverDrawnSmallIsDecodedWithoutSmallerCopies)
+{
+    for (const auto& [index, copies] : std::vector<std::pair<std::string, std::size_t>>{
+             {R"({"scale": 2, "pictures": {"a": {"x": 0, "y": 0, "w": 48, "h": 48}}})", used_mipmaps},
+             {R"({"scale": 2, "mipmaps": "no", "pictures": {"a": {"x": 0, "y": 0, "w": 48, "h": 48}}})", used_mipmaps},
+             {R"({"scale": 2, "mipmaps": false, "pictures": {"a": {"x": 0, "y": 0, "w": 48, "h": 48}}})", 0},
+         }) {
+        folder.write("game/sheets/bits.json", index);
+        engine.resources().dropCaches();
+        const auto texture = engine.resources().preloadSheet("bits.plist");
+        ASSERT_NE(texture, nullptr);
+        auto work = texture->takeWork();
+        ASSERT_EQ(work.size(), 1U);
+        const auto& decoded = std::get<std::shared_ptr<Decoding>>(work.front())->wait();
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->smaller.size(), copies) << index;
+    }
 }
 
 } // namespace

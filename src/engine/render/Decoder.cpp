@@ -28,7 +28,7 @@ void Decoding::run()
         state_ = State::running;
     }
     auto image = decodeImage(file_);
-    auto result = image ? std::optional(withMipmaps(std::move(*image))) : std::nullopt;
+    auto result = image ? std::optional(withMipmaps(std::move(*image), mipmaps_)) : std::nullopt;
     {
         const std::scoped_lock lock(mutex_);
         result_ = std::move(result);
@@ -52,9 +52,9 @@ Decoder::Decoder()
         });
 }
 
-std::shared_ptr<Decoding> Decoder::request(Path file)
+std::shared_ptr<Decoding> Decoder::request(Path file, int mipmaps)
 {
-    auto decoding = std::make_shared<Decoding>(std::move(file));
+    auto decoding = std::make_shared<Decoding>(std::move(file), mipmaps);
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(decoding);

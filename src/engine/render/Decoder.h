@@ -12,7 +12,8 @@ namespace zizovu {
 /// One file's pixels and mipmaps, on their way from a decoder thread. Whoever needs them first waits for them.
 class Decoding {
 public:
-    explicit Decoding(Path file) : file_(std::move(file)) {}
+    /// With `mipmaps` smaller copies.
+    Decoding(Path file, int mipmaps) : file_(std::move(file)), mipmaps_(mipmaps) {}
     Decoding(const Decoding&) = delete;
     Decoding& operator=(const Decoding&) = delete;
 
@@ -29,6 +30,7 @@ private:
     void run();
 
     const Path file_;
+    const int mipmaps_;
     mutable std::mutex mutex_;
     std::condition_variable done_;
     State state_ = State::queued;
@@ -43,7 +45,7 @@ public:
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    std::shared_ptr<Decoding> request(Path file);
+    std::shared_ptr<Decoding> request(Path file, int mipmaps = used_mipmaps);
 
 private:
     void work(const std::stop_token& stop);
