@@ -65,6 +65,36 @@ TEST_F(Decoding_, WhatIsLetGoBeforeItArrivesIsPassedOverAndFreed)
     EXPECT_THAT(takeErrors(), testing::HasSubstr("none.plist"));
 }
 
+TEST_F(Decoding_, OnlyAFewAreDecodedAheadOfWhatTakesThem)
+{
+    Decoder decoder;
+    std::vector<std::shared_ptr<Decoding>> held;
+    for (std::size_t file = 0; file < 2 * Decoder::most_ahead; ++file)
+        held.push_back(decoder.request(sheet));
+    const auto readyOnes = [&] {
+        return std::ranges::count_if(held, [](const auto& one) { return one && one->ready(); });
+    };
+    const auto waitForReady = [&](std::ptrdiff_t count) {
+        for (int tries = 0; readyOnes() < count && tries < 5000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    waitForReady(Decoder::most_ahead);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(Decoder::longest_wait / 5);
+    // Unless the machine was so slow that the first ones stopped counting.
+    const auto ready = readyOnes();
+    const bool in_time = std::chrono::steady_clock::now() - start < Decoder::longest_wait;
+    EXPECT_TRUE(ready == std::ssize(held) / 2 || !in_time) << ready;
+
+    // Taken by the driver, they make room for the rest.
+    for (auto& one : held)
+        if (one->ready())
+            one.reset();
+    std::erase(held, nullptr);
+    waitForReady(std::ssize(held));
+    EXPECT_EQ(readyOnes(), std::ssize(held));
+}
+
 TEST_F(Decoding_, ASheetWhosePicturesAreNeverDrawnSmallIsDecodedWithoutSmallerCopies)
 {
     for (const auto& [index, copies] : std::vector<std::pair<std::string, std::size_t>>{
