@@ -69,7 +69,7 @@ std::shared_ptr<Texture> PictureLibrary::sheet(std::string_view name)
     std::shared_ptr<Texture> found;
     // Not waiting for an update's to be decoded: its pictures will come from the next sheet that holds them if need be.
     for (const auto& sheet : sheets_)
-        if (sheet.image.stem() == stem && (found = texture(sheet.image, sheet.folder, passed_over)))
+        if (sheet.image.stem() == stem && (found = texture(sheet.image, sheet.folder, sheet.mipmaps, passed_over)))
             break;
     for (const auto& line : passed_over)
         log_.error("%s%s", line, found ? shipped_serves : "");
@@ -133,7 +133,9 @@ void PictureLibrary::indexSheet(const Path& file, std::size_t folder)
             trim->origin += box.origin;
         index_[name].push_back(Entry{sheets_.size(), box, size, sliceOf(picture), trim});
     }
-    sheets_.push_back({Path(file).replace_extension(".png"), folder});
+    // Anything but a plain no keeps them.
+    const bool drawn_small = json::field(sheet, "mipmaps") != Json(false);
+    sheets_.push_back({Path(file).replace_extension(".png"), folder, drawn_small ? used_mipmaps : 0});
 }
 
 Picture PictureLibrary::locate(const std::string& name)
@@ -168,7 +170,7 @@ Picture PictureLibrary::locate(const std::string& name)
 Picture PictureLibrary::fromSheet(const std::string& name, const Entry& entry, std::vector<std::string>& passed_over)
 {
     const auto& sheet_file = sheets_[entry.sheet];
-    const auto sheet = texture(sheet_file.image, sheet_file.folder, passed_over);
+    const auto sheet = texture(sheet_file.image, sheet_file.folder, sheet_file.mipmaps, passed_over);
     if (!sheet || refusedOnTrial(sheet_file.image, passed_over))
         return {};
     const auto fromBottom = [&](const Rect& from_top) {
@@ -190,13 +192,14 @@ Picture PictureLibrary::fromLooseFile(const std::string& name, std::size_t from,
         std::error_code absent;
         if (!std::filesystem::is_regular_file(file, absent))
             continue;
-        if (const auto whole = texture(file, folder, passed_over); whole && !refusedOnTrial(file, passed_over))
+        if (const auto whole = texture(file, folder, used_mipmaps, passed_over);
+            whole && !refusedOnTrial(file, passed_over))
             return {name, whole, {{}, whole->size()}, whole->size()};
     }
     return {};
 }
 
-std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t folder,
+std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t folder, int mipmaps,
                                                  std::vector<std::string>& passed_over)
 {
     if (const auto held = textures_.find(file); held != textures_.end())
@@ -219,7 +222,7 @@ std::shared_ptr<Texture> PictureLibrary::texture(const Path& file, std::size_t f
     if (from_update && std::max(size->width, size->height) > largest_update_side)
         return refuse(fmt::format("it is {} by {} pixels, over the {} a side of the largest sheet", size->width,
                                   size->height, largest_update_side));
-    auto decoding = decoder_.request(file);
+    auto decoding = decoder_.request(file, mipmaps);
     // Only a whole decoding tells whether an update's picture can serve; it is then not decoded again when drawn.
     if (from_update)
         on_trial_.insert_or_assign(file, decoding);

@@ -31,7 +31,8 @@ public:
 private:
     struct Sheet {
         Path image;
-        std::size_t folder = 0; ///< Its place on the search path.
+        std::size_t folder = 0;     ///< Its place on the search path.
+        int mipmaps = used_mipmaps; ///< None where its index says that its pictures are never drawn small.
     };
     struct Entry {
         std::size_t sheet = 0;
@@ -50,8 +51,10 @@ private:
     /// From the first file of that name in the folders [from, to) that is a picture.
     Picture fromLooseFile(const std::string& name, std::size_t from, std::size_t to,
                           std::vector<std::string>& passed_over);
-    /// On its way from the decoder. An update's file is on trial until its decoding has ended.
-    std::shared_ptr<Texture> texture(const Path& file, std::size_t folder, std::vector<std::string>& passed_over);
+    /// On its way from the decoder, with `mipmaps` smaller copies. An update's file is on trial until its decoding has
+    /// ended.
+    std::shared_ptr<Texture> texture(const Path& file, std::size_t folder, int mipmaps,
+                                     std::vector<std::string>& passed_over);
     /// Waits for the decoding of a file on trial: one that cannot be decoded is refused.
     bool refusedOnTrial(const Path& file, std::vector<std::string>& passed_over);
 

@@ -140,6 +140,18 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled)
     expectColors({{8, 8, 0x404040}, {58, 8, 0x404040}});
 }
 
+TEST_F(Drawing, ASheetKeptFromMipmapsIsStillAveragedWhereAWindowShowsItSmall)
+{
+    writeImage("game/sheets/lines.png", 64, 64, [](int x, int) {
+        return x % 4 ? Image::Pixel{0, 0, 0, 255} : Image::Pixel{255, 255, 255, 255};
+    });
+    folder.write("game/sheets/lines.json",
+                 R"({"scale": 1, "mipmaps": false, "pictures": {"lines": {"x": 0, "y": 0, "w": 64, "h": 64}}})");
+    block(scene, "lines.png", {{0, 0}, {64, 64}});
+    block(scene, "lines.png", {{70, 0}, {16, 16}});
+    expectColors({{0, 40, 0xffffff}, {1, 40, 0x000000}, {78, 8, 0x404040}});
+}
+
 TEST_F(Drawing, APictureDrawnOnlyOverItsTrimLooksTheSameAtAnySize)
 {
     // An odd sheet, so that each halving drifts, and a square whose edges lie off the grid of every mipmap.

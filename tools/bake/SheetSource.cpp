@@ -116,6 +116,10 @@ SheetSource SheetSource::read(const std::filesystem::path& file)
     sheet.scale = root.number("data-scale", sheet.scale);
     if (sheet.width <= 0 || sheet.height <= 0 || sheet.scale <= 0)
         throw root.fault("the root needs a width, a height and a scale above 0");
+    const auto mipmaps = root.text("data-mipmaps");
+    if (mipmaps != "" && mipmaps != "yes" && mipmaps != "no")
+        throw root.fault("data-mipmaps is \"yes\" or \"no\"");
+    sheet.mipmaps = mipmaps != "no";
 
     std::map<std::string, int> uses;
     survey(file, elements, sheet, uses);

@@ -26,6 +26,8 @@ struct SheetSource {
     double width = 0;
     double height = 0;
     double scale = 2;
+    /// False for a sheet whose pictures are never drawn smaller than they are, which needs no smaller copies.
+    bool mipmaps = true;
     std::vector<PictureSource> pictures;
     std::set<std::filesystem::path> includes; ///< At any depth.
 

@@ -27,7 +27,10 @@ std::string index(const SheetSource& sheet, const Packing& packing, const Atlas&
         if (const auto& visible = atlas.visible()[i]; visible.width < box.width || visible.height < box.height)
             entry["trim"] = {visible.x, visible.y, visible.width, visible.height};
     }
-    return nlohmann::json{{"scale", sheet.scale}, {"pictures", pictures}}.dump();
+    nlohmann::json index{{"scale", sheet.scale}, {"pictures", pictures}};
+    if (!sheet.mipmaps)
+        index["mipmaps"] = false;
+    return index.dump();
 }
 
 std::string escapedForMake(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,23 @@ std::vector<Group> Group::all()
     auto groups = registry();
     std::ranges::sort(groups, {}, &Group::name);
     return groups;
+}
+
+bool apart(const std::function<void()>& work)
+{
+    std::fflush(stdout);
+    if (fork() == 0) {
+        try {
+            work();
+            std::exit(0);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "bench: {}\n", error.what());
+            std::exit(1);
+        }
+    }
+    int status = 0;
+    wait(&status);
+    return status == 0;
 }
 
 double timeOf(const std::function<void()>& work)

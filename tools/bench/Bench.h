@@ -23,6 +23,10 @@ public:
     Allocator allocator;
 };
 
+/// Runs the work in a child process, which starts with none of this one's memory beyond what the fork shares. False
+/// when it throws, which is told on the standard error.
+bool apart(const std::function<void()>& work);
+
 /// How long the work takes, in milliseconds.
 double timeOf(const std::function<void()>& work);
 /// How much of the processor the work takes on this thread, in milliseconds.

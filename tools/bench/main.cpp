@@ -3,8 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -13,21 +11,12 @@ namespace {
 /// has asked for memory yet.
 bool measureApart(const zizovu::bench::Group& group)
 {
-    if (fork() == 0) {
+    return zizovu::bench::apart([&] {
         if (group.allocator == zizovu::bench::Allocator::game)
             zizovu::settleAllocator();
-        try {
-            fmt::print("{}\n", group.name);
-            group.measure();
-            std::exit(0);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "bench: {}\n", error.what());
-            std::exit(1);
-        }
-    }
-    int status = 0;
-    wait(&status);
-    return status == 0;
+        fmt::print("{}\n", group.name);
+        group.measure();
+    });
 }
 
 } // namespace

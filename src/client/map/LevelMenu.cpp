@@ -67,23 +67,21 @@ void LevelMenu::onCreate()
 
 void LevelMenu::prevload(const LayerPara& /*para*/)
 {
-    // What the map shows from its first frame, decoded while the loading screen is up.
+    // What the map shows from its first frame, decoded while the loading screen is up, and the pets, which the dialog
+    // before a level shows: a tap opens it, and decoding them then would hold up that frame by some 50 ms.
     const int chapter = openingChapter(game());
     std::vector<std::string> sheets{"menu.plist",
                                     "map_nodes.plist",
-                                    "islands.plist",
                                     "lights.plist",
                                     "digits.plist",
                                     "gif.plist",
                                     "prop_item.plist",
                                     "head_icon.plist",
                                     "contest_button.plist",
-                                    "effects.plist",
                                     "pets.plist",
                                     "ui.plist",
                                     "peekers.plist",
                                     "puppets.plist",
-                                    "cells.plist",
                                     fmt::sprintf("map_%02d.plist", chapter),
                                     fmt::sprintf("map_%02d_life.plist", chapter)};
     // The greeting dialogs' own sheet is large, and most arrivals show none of them.

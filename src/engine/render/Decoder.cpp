@@ -28,7 +28,7 @@ void Decoding::run()
         state_ = State::running;
     }
     auto image = decodeImage(file_);
-    auto result = image ? std::optional(withMipmaps(std::move(*image))) : std::nullopt;
+    auto result = image ? std::optional(withMipmaps(std::move(*image), mipmaps_)) : std::nullopt;
     {
         const std::scoped_lock lock(mutex_);
         result_ = std::move(result);
@@ -41,10 +41,7 @@ Decoder::Decoder()
 {
     // The loaders set themselves up on first use, which is not safe on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // A screen's largest sheets take most of a loading screen's time each; the rest of the processor is left to it.
-    constexpr unsigned most_threads = 3;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, most_threads + 1) - 1;
-    for (unsigned thread = 0; thread < threads; ++thread)
+    for (std::size_t thread = 0; thread < most_ahead; ++thread)
         threads_.emplace_back([this](const std::stop_token& stop) {
             work(stop);
             // What SDL kept for the thread, such as why a file did not decode.
@@ -59,9 +56,9 @@ Decoder::~Decoder()
         thread.request_stop();
 }
 
-std::shared_ptr<Decoding> Decoder::request(Path file)
+std::shared_ptr<Decoding> Decoder::request(Path file, int mipmaps)
 {
-    auto decoding = std::make_shared<Decoding>(std::move(file));
+    auto decoding = std::make_shared<Decoding>(std::move(file), mipmaps);
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(decoding);
@@ -70,8 +67,19 @@ std::shared_ptr<Decoding> Decoder::request(Path file)
     return decoding;
 }
 
+bool Decoder::hasRoomAhead()
+{
+    const auto now = Clock::now();
+    std::erase_if(waiting_, [now](const Waiting& waiting) {
+        return waiting.decoding.expired() || now - waiting.since > longest_wait;
+    });
+    return running_ + waiting_.size() < most_ahead;
+}
+
 void Decoder::work(const std::stop_token& stop)
 {
+    // A decoding that the driver has taken is freed, which tells nobody, so room ahead is looked for now and then.
+    constexpr auto look_again = std::chrono::milliseconds(4);
     while (true) {
         std::shared_ptr<Decoding> next;
         {
@@ -79,11 +87,20 @@ void Decoder::work(const std::stop_token& stop)
             // Once stopped, what is still queued stays for whoever waits for it.
             if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }) || stop.stop_requested())
                 return;
+            if (!hasRoomAhead()) {
+                wake_.wait_for(lock, stop, look_again, [] { return false; });
+                continue;
+            }
             next = queue_.front().lock();
             queue_.pop_front();
+            running_ += next ? 1 : 0;
         }
-        if (next)
-            next->run();
+        if (!next)
+            continue;
+        next->run();
+        const std::scoped_lock lock(mutex_);
+        --running_;
+        waiting_.push_back({next, Clock::now()});
     }
 }
 

@@ -66,7 +66,7 @@ void GpuTexture::upload(const Image& image, const std::vector<Image>& smaller)
     if (mipmapped)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     define(image.width, image.height, image.pixels.data());
-    mipmaps_ = mipmapped ? Mipmaps::made : Mipmaps::never;
+    mipmaps_ = mipmapped ? Mipmaps::made : smaller.empty() ? Mipmaps::none_yet : Mipmaps::never;
     if (mipmapped) {
         defineMipmaps(smaller);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -16,7 +16,8 @@ public:
 
     GLuint id() const { return id_; }
 
-    /// Mipmaps are sampled only where a picture is drawn small; without them, none are made for it.
+    /// Mipmaps are sampled only where a picture is drawn small. Without them it awaits them, as pixels drawn into it
+    /// do, for the odd window in which it is drawn smaller than its sheet expects.
     void upload(const Image& image, const std::vector<Image>& smaller = {});
     /// Makes room for pixels that are yet to be drawn.
     void allocate(Size size, bool will_be_opaque);
@@ -32,7 +33,7 @@ public:
         bool operator==(const Run&) const = default;
     };
 
-    /// For pixels drawn into it, which have none until they are given.
+    /// For pixels drawn into it or uploaded without mipmaps, which have none until they are given.
     bool awaitsMipmaps() const { return mipmaps_ == Mipmaps::none_yet; }
     void addMipmaps(const std::vector<Image>& smaller);
     /// Mipmaps are sampled only when asked for: they cost a software renderer dearly.
