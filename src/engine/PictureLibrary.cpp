@@ -91,6 +91,16 @@ std::string PictureLibrary::report() const
     return fmt::format("{} textures, {:.1f} MB", textures_.size(), bytes / (1 << 20));
 }
 
+std::vector<PictureLibrary::Held> PictureLibrary::held() const
+{
+    std::vector<Held> held;
+    for (const auto& [file, texture] : textures_) {
+        const auto sheet = std::ranges::find(sheets_, file, &Sheet::image);
+        held.push_back({file, texture, sheet == sheets_.end() ? used_mipmaps : sheet->mipmaps});
+    }
+    return held;
+}
+
 void PictureLibrary::indexOnce()
 {
     if (!std::exchange(indexed_, true))

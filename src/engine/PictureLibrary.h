@@ -28,6 +28,14 @@ public:
     void purgeUnused();
     std::string report() const;
 
+    struct Held {
+        Path file;
+        std::shared_ptr<Texture> texture;
+        int mipmaps = used_mipmaps;
+    };
+    /// Every texture held, for measuring where memory goes.
+    std::vector<Held> held() const;
+
 private:
     struct Sheet {
         Path image;

@@ -156,6 +156,11 @@ std::string Resources::report() const
     return pictures_->report();
 }
 
+std::vector<PictureLibrary::Held> Resources::heldTextures() const
+{
+    return pictures_->held();
+}
+
 std::multiset<std::string> namesIn(const Json& layout, bool looks)
 {
     std::multiset<std::string> names;

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/SearchPath.h"
 #include "engine/Picture.h"
+#include "engine/PictureLibrary.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +15,6 @@ namespace zizovu {
 
 class Font;
 class GlyphAtlas;
-class PictureLibrary;
 class Texture;
 struct TextStyle;
 
@@ -69,6 +69,8 @@ public:
     void dropCaches();
     /// One line for the log: how many textures are held, and their size.
     std::string report() const;
+    /// Every texture of a picture held, for measuring where memory goes.
+    std::vector<PictureLibrary::Held> heldTextures() const;
 
 private:
     using Parser = std::function<std::shared_ptr<const void>(const Json&)>;

@@ -2,22 +2,61 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Window.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TestGame.h"
 
 #include <random>
+#include <set>
 
 namespace zizovu::bench {
 namespace {
 
 /// Every step is drawn, as in the game, so that each sheet in use reaches the driver and lets go of its decoded pixels.
 class DrawnEveryStep : public TestGame {
+public:
+    /// The textures that the frames drew, and those drawn smaller than they are, from the next step on.
+    void watchDrawing()
+    {
+        watching_ = true;
+        drawn_.clear();
+        minified_.clear();
+    }
+    /// Each texture held: its file, its size with its mipmaps, and whether the frames since `watchDrawing` drew it.
+    void listHeld()
+    {
+        for (const auto& held : game().engine.resources().heldTextures()) {
+            const auto size = held.texture->size();
+            const double mipmaps = held.mipmaps == 0 ? 1 : 1 + 0.25 + 0.0625;
+            fmt::print("    {:28} {:5}x{:<5} {:5.1f} MB{}{}\n", held.file.filename().string(), size.width, size.height,
+                       size.width * size.height * 4 * mipmaps / (1 << 20), held.mipmaps == 0 ? "" : " with mipmaps",
+                       !drawn_.contains(held.texture.get())      ? ", not drawn"
+                       : !minified_.contains(held.texture.get()) ? ", drawn, never smaller"
+                                                                 : ", drawn");
+        }
+        std::fflush(stdout);
+    }
+
 protected:
     void step() override
     {
         TestGame::step();
+        if (watching_) {
+            DrawList frame;
+            game().engine.record(frame);
+            for (const auto& batch : frame.batches) {
+                drawn_.insert(batch.texture.get());
+                if (batch.minified)
+                    minified_.insert(batch.texture.get());
+            }
+        }
         window().draw();
         window().finish();
     }
+
+private:
+    bool watching_ = false;
+    std::set<const Texture*> drawn_;
+    std::set<const Texture*> minified_;
 };
 
 struct Place {
@@ -62,9 +101,11 @@ void measureMemory()
         apart([&] {
             DrawnEveryStep game;
             place.reach(game);
+            game.watchDrawing();
             game.seconds(settle_seconds);
             report(place.what, residentMegabytes(), fmt::format("MB, aim {} MB", place.aim_mb));
             fmt::print("  {}\n", game.game().engine.resources().report());
+            game.listHeld();
             // What the screen met on the way is not the measure's business.
             game.seen() = {};
         });
