@@ -67,8 +67,7 @@ void LevelMenu::onCreate()
 
 void LevelMenu::prevload(const LayerPara& /*para*/)
 {
-    // What the map shows from its first frame, decoded while the loading screen is up, and the pets, which the dialog
-    // before a level shows: a tap opens it, and decoding them then would hold up that frame by some 50 ms.
+    // What the map shows from its first frame, decoded while the loading screen is up.
     const int chapter = openingChapter(game());
     std::vector<std::string> sheets{"menu.plist",
                                     "map_nodes.plist",
@@ -78,7 +77,6 @@ void LevelMenu::prevload(const LayerPara& /*para*/)
                                     "prop_item.plist",
                                     "head_icon.plist",
                                     "contest_button.plist",
-                                    "pets.plist",
                                     "ui.plist",
                                     "peekers.plist",
                                     "puppets.plist",

@@ -3,6 +3,7 @@
 #include "client/common/Navigation.h"
 #include "client/common/PetSprites.h"
 #include "client/common/PlayerRow.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/ListView.h"
 
 namespace zizovu {
@@ -68,8 +69,21 @@ void RankingPanel::addFigures()
 {
     figure_ = &add<Armature>({.at = {-150, 210}, .z = -1}, "winlost.ExportJson", "jiaoc1");
     pet_ = &add({.at = {170, -100}, .z = -1, .name = "pet"});
-    if (const auto pet = game().record.user_get_pet())
-        pet_->add(create_sprite(engine(), *pet, false, 1.5));
+    const auto pet = game().record.user_get_pet();
+    if (!pet)
+        return;
+    // The map does not hold the pets' large sheet: the pet joins its rise once the sheet is decoded, rather than hold
+    // up the dialog's first frame while it is, and at the latest when the rise is half done.
+    const auto add_pet = [this, pet = *pet] {
+        if (pet_->children().empty())
+            pet_->add(create_sprite(engine(), pet, false, 1.5));
+        pet_waits_.stop();
+    };
+    pet_waits_ = pet_->run(everyStep([add_pet, sheet = engine().resources().preloadSheet("pets.plist")] {
+        if (!sheet || !sheet->decoding())
+            add_pet();
+    }));
+    pet_->after(slide_time / 2, add_pet);
 }
 
 double RankingPanel::slideIn()

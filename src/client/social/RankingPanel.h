@@ -26,6 +26,7 @@ private:
     std::set<int> tabs_set_up_;
     Node* figure_ = nullptr;
     Node* pet_ = nullptr;
+    ActionHandle pet_waits_;
 };
 
 } // namespace zizovu

@@ -286,7 +286,10 @@ TEST(Map, TheLevelsDialogStandsClearOfTheRisenRankingFiguresWithItsPandaOnScreen
             return **std::ranges::find(parent.children(), picture,
                                        [](const auto& child) { return child->shownPicture(); });
         };
-        const float pet_top = map.box(*map.node("RankingPanel/pet").children().front()).top();
+        // The pet comes once its sheet is decoded.
+        const auto& pet = map.node("RankingPanel/pet");
+        map.waitUntil([&] { return !pet.children().empty(); }, "the pet");
+        const float pet_top = map.box(*pet.children().front()).top();
         auto& panel = map.node("levelPanel");
         EXPECT_GT(map.box(map.node("levelPanel/actionBtn")).origin.y, pet_top);
         EXPECT_GT(map.box(panel).origin.y, pet_top);
