@@ -16,6 +16,8 @@ public:
     virtual void openPropBuy(PropType prop) = 0;
     virtual void spendProp(PropType prop) = 0;
     virtual void offerContinue(int remedy_count) = 0;
+    /// The run is won, or may end once the offer to go on is declined: the dialogs of its end are not far off.
+    virtual void endInSight() = 0;
     virtual void openResult(const rules::RunResult& result) = 0;
 
 protected:
@@ -84,9 +86,17 @@ private:
     void propStarted(PropType prop, const Cell* target) override;
     void propSpent(PropType prop) override { flow_.spendProp(prop); }
 
-    void continueOffered(GameMode, int remedy_count) override { flow_.offerContinue(remedy_count); }
+    void continueOffered(GameMode, int remedy_count) override
+    {
+        flow_.endInSight();
+        flow_.offerContinue(remedy_count);
+    }
     void playResumed() override;
-    void levelWon() override { banners_.won(); }
+    void levelWon() override
+    {
+        flow_.endInSight();
+        banners_.won();
+    }
     void roundWon(int next_round) override { banners_.nextRound(next_round); }
     void bonusStarted() override { banners_.bonusTime(); }
     void bonusLightSent(const Cell& cell) override { effects_.sendBonusLight(hud_.budget.centre(), cell); }

@@ -34,9 +34,20 @@ int chapterOf(Game& game, int level_id)
 void MainGame::prevload(const LayerPara& para)
 {
     // What the level shows from its first frame, decoded while the loading screen is up.
-    preloadSheets({"cells.plist", "pets.plist", "skill_icon.plist", "level_hud.plist", "level_dialogs.plist",
-                   "effects.plist", "banners.plist", "puppets.plist", "ui.plist", "digits.plist", "lights.plist",
-                   "prop_item.plist", fmt::format("scene_{:03}.plist", chapterOf(game(), argumentsOf(para).level_id))});
+    const auto args = argumentsOf(para);
+    std::vector<std::string> sheets{
+        "cells.plist",         "pets.plist",
+        "skill_icon.plist",    "level_hud.plist",
+        "level_dialogs.plist", "effects.plist",
+        "banners.plist",       "ui.plist",
+        "digits.plist",        "lights.plist",
+        "prop_item.plist",     fmt::format("scene_{:03}.plist", chapterOf(game(), args.level_id))};
+    // The bear of the tutorial and of the contest's rounds. Elsewhere only the dialogs at the end draw it, and it is
+    // asked for once the end is in sight.
+    const auto* level = game().levels.load_level_of_id(args.level_id);
+    if (args.activity_mode || !level || !level->guide_list.empty())
+        sheets.emplace_back("puppets.plist");
+    preloadSheets(sheets);
 }
 
 bool MainGame::create(LayerPara& para)
@@ -174,6 +185,13 @@ void MainGame::offerContinue(int)
 {
     const auto resume = guard([this](rules::Remedy remedy) { view_->run().onGameRemedy(remedy); });
     scene().add("RemedyPanel", {.arguments = RemedyArgs{levelRun().game_mode(), resume}});
+}
+
+void MainGame::endInSight()
+{
+    // Well before the result dialog opens, so that its first frame does not wait for the decoder.
+    if (!std::exchange(end_in_sight_, true))
+        preloadSheets({"puppets.plist"});
 }
 
 void MainGame::openResult(const rules::RunResult& result)

@@ -43,6 +43,7 @@ private:
     void openPropBuy(PropType prop) override;
     void spendProp(PropType prop) override;
     void offerContinue(int remedy_count) override;
+    void endInSight() override;
     void openResult(const rules::RunResult& result) override;
 
     MainGameArgs args_;
@@ -50,6 +51,7 @@ private:
     Layout* main_ui_ = nullptr;
     std::optional<LevelView> view_;
     Guide* guide_ = nullptr;
+    bool end_in_sight_ = false;
     /// The pause screen can open over another dialog that holds the run.
     int pausing_dialogs_ = 0;
 };

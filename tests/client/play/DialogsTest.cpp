@@ -106,6 +106,21 @@ TEST_P(EachMode, IsContinuedOnceAndThenLost)
     EXPECT_EQ(levelOnReturn(), timed ? std::nullopt : std::optional(1));
 }
 
+TEST_F(LevelDialogs, TheEndsBearIsAskedForOnlyOnceTheEndIsInSight)
+{
+    const auto holds_bear = [&] {
+        return std::ranges::any_of(game.game().engine.resources().heldTextures(),
+                                   [](const auto& held) { return held.file.filename() == "puppets.png"; });
+    };
+    start(game_mode_target, unreachable);
+    game.frames(2);
+    EXPECT_FALSE(holds_bear());
+    // The offer comes before the dialog of a loss, and holds it back as long as the player likes.
+    playToTheOffer();
+    EXPECT_TRUE(holds_bear());
+    EXPECT_THAT(game.dialogs(), ElementsAre("RemedyPanel"));
+}
+
 TEST_F(LevelDialogs, AnInstantWinIsConfirmedAndPaidFor)
 {
     start(game_mode_target, unreachable);
