@@ -82,6 +82,10 @@ void LevelMenu::prevload(const LayerPara& /*para*/)
                                     "puppets.plist",
                                     fmt::sprintf("map_%02d.plist", chapter),
                                     fmt::sprintf("map_%02d_life.plist", chapter)};
+    // An arrival that opens the dialog before a level shows the player's pet; the pets are then kept from the level
+    // just left rather than decoded again.
+    if (game().auto_open_level)
+        sheets.emplace_back("pets.plist");
     // The greeting dialogs' own sheet is large, and most arrivals show none of them.
     if (ArrivalChooser::mayGreet(game()))
         sheets.emplace_back("store.plist");
