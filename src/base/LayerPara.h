@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zizovu {
 
@@ -40,6 +41,8 @@ struct LayerPara {
     Callback auto_close_func; ///< Runs shortly after the dialog has gone, and ends its chain.
     DialogChooser auto_func;
     int auto_index = 0;
+    /// Sheets that the next dialog of its chain may show from its first frame, asked for as this one begins to close.
+    std::vector<std::string> successor_sheets;
     std::shared_ptr<const NextDialog> auto_open; ///< Opens shortly after the dialog has gone; see `thenOpen`.
     Callback call_back;                          ///< A dialog that grants something may call this when it has.
 

@@ -22,6 +22,15 @@ public:
         game_.seconds(dialog_time);
     }
 
+    /// The dialog that a tap would meet first, but the one before a level and its ranking.
+    std::string topDialog()
+    {
+        auto open = game_.dialogs();
+        std::erase(open, "LevelPanel");
+        std::erase(open, "RankingPanel");
+        return open.empty() ? "" : open.back();
+    }
+
     /// Claims or closes every dialog in turn, but the one before a level. Answers their names.
     Texts dismissDialogs()
     {
@@ -76,14 +85,6 @@ private:
     static constexpr double dialog_time = 2;
     static constexpr std::size_t most_dialogs = 10;
     static constexpr int most_tries = 30;
-
-    std::string topDialog()
-    {
-        auto open = game_.dialogs();
-        std::erase(open, "LevelPanel");
-        std::erase(open, "RankingPanel");
-        return open.empty() ? "" : open.back();
-    }
 
     void dismiss(const std::string& name)
     {

@@ -192,6 +192,9 @@ void DialogPanel::playCloseAction(Callback done, std::optional<double> delay)
     onPlayClose();
     if (options_.io_event && parentLayer())
         parentLayer()->onDialogClose(*this);
+    if (options_.auto_func)
+        for (const auto& sheet : options_.successor_sheets)
+            engine().resources().preloadSheet(sheet);
 
     if (!options_.anim_enable) {
         hide();

@@ -15,7 +15,7 @@ constexpr auto first_time_key = "is_first_time_game";
 
 std::optional<std::string> ArrivalChooser::menu_dialog_chooser()
 {
-    if (game_.account.user_is_login() && game_.account.user_login_award())
+    if (awardsLogin(game_))
         return "LoginAwardPanel";
 
     const auto& channel = game_.update.get_ch_id();
@@ -24,13 +24,16 @@ std::optional<std::string> ArrivalChooser::menu_dialog_chooser()
     return isOfferChannel(channel) || channel == g_ch_id_yqgame ? promotionOffer() : pendingOffer();
 }
 
-bool ArrivalChooser::mayGreet(Game& game)
+bool ArrivalChooser::awardsLogin(Game& game)
 {
-    // The conditions of the choice above and of the offers below, without what they note as they choose.
+    return game.account.user_is_login() && game.account.user_login_award();
+}
+
+bool ArrivalChooser::mayOffer(Game& game)
+{
+    // The conditions of the offers below, without what they note as they choose.
     if (game.auto_open_level)
         return false;
-    if (game.account.user_is_login() && game.account.user_login_award())
-        return true;
     const auto& channel = game.update.get_ch_id();
     if (game.demo_mode || channel == g_ch_id_dorvel || channel == g_ch_id_pomsel)
         return false;

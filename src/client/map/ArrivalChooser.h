@@ -14,8 +14,11 @@ public:
 
     /// The name of the next dialog, or nothing when all is said.
     std::optional<std::string> menu_dialog_chooser();
-    /// False only where the next arrival at the map surely opens none of these dialogs. Changes nothing.
-    static bool mayGreet(Game& game);
+    /// Whether the next dialog is the login award. Changes nothing.
+    static bool awardsLogin(Game& game);
+    /// False only where no offer can open on the next arrival at the map, whether first or once the login award has
+    /// closed. Changes nothing.
+    static bool mayOffer(Game& game);
 
 private:
     std::optional<std::string> promotionOffer();

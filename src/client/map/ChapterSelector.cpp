@@ -4,6 +4,7 @@
 #include "client/common/Screen.h"
 #include "client/map/LevelNode.h"
 #include "client/map/MapMemory.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace zizovu {
@@ -43,14 +44,25 @@ ChapterSelector::ChapterSelector(Engine& engine, Game& game, Listener listener)
     });
     openBtn_.find("btnBG").run(forever(
         sequence(delay(1.5), scaleTo(0.1, 1), scaleTo(0.1, 1.1, 0.9), scaleTo(0.1, 0.9, 1.1), scaleTo(0.1, 1))));
-    addIslands();
 }
 
 void ChapterSelector::addIslands()
 {
+    // The islands' sheet is decoded only once the drawer first opens. The list shows once it is, rather than hold up
+    // a frame while it is, and at the latest when the drawer is half out.
     auto& list = itemView_.content().add<Layout>({}, "qvui_selectList");
+    list.setVisible(false);
     itemView_.setInnerSize(list.size());
     itemView_.scrollToEnd();
+    const auto show = [&list, &waits = islands_wait_] {
+        list.setVisible(true);
+        waits.stop();
+    };
+    islands_wait_ = list.run(everyStep([show, sheet = engine().resources().preloadSheet("islands.plist")] {
+        if (!sheet || !sheet->decoding())
+            show();
+    }));
+    list.after(slide_time / 2, show);
 
     const int reached = game_.levels.get_level_scene_id(game_.record.user_get_level());
     for (int scene_id = 1; auto* item = list.tryFind(fmt::sprintf("scene_%02d", scene_id)); ++scene_id) {
@@ -73,6 +85,8 @@ void ChapterSelector::updateBadge()
 
 void ChapterSelector::open()
 {
+    if (islands_.empty())
+        addIslands();
     slide_ = run(easeBackInOut(moveTo(slide_time, {})));
     panel_.setVisible(true);
     showOpen(true);

@@ -28,6 +28,7 @@ public:
     void updateBadge();
 
 private:
+    /// On the first opening.
     void addIslands();
     void open();
     void close();
@@ -45,6 +46,7 @@ private:
     int open_chapters_ = 0;
     bool is_open_ = false;
     ActionHandle slide_;
+    ActionHandle islands_wait_;
 };
 
 } // namespace zizovu

@@ -79,16 +79,18 @@ void LevelMenu::prevload(const LayerPara& /*para*/)
                                     "contest_button.plist",
                                     "ui.plist",
                                     "peekers.plist",
-                                    "puppets.plist",
                                     fmt::sprintf("map_%02d.plist", chapter),
                                     fmt::sprintf("map_%02d_life.plist", chapter)};
-    // An arrival that opens the dialog before a level shows the player's pet; the pets are then kept from the level
-    // just left rather than decoded again.
-    if (game().auto_open_level)
+    // An arrival that opens the dialog before a level shows the player's pet and the bear beside its ranking; they are
+    // then kept from the level just left rather than decoded again.
+    if (game().auto_open_level) {
         sheets.emplace_back("pets.plist");
-    // The greeting dialogs' own sheet is large, and most arrivals show none of them.
-    if (ArrivalChooser::mayGreet(game()))
-        sheets.emplace_back("store.plist");
+        sheets.emplace_back("puppets.plist");
+    }
+    // Most arrivals show no offer. The login award draws from the sheets above; an offer that follows it has its stages
+    // decoded while the award closes.
+    if (ArrivalChooser::mayOffer(game()) && !ArrivalChooser::awardsLogin(game()))
+        sheets.emplace_back("greetings.plist");
     preloadSheets(sheets);
 }
 
@@ -168,7 +170,12 @@ void LevelMenu::autoOpenDialog()
     }
     zizovu::autoOpenDialog(game(), [map = Weak(*this)](int) -> std::optional<NextDialog> {
         const auto name = map ? map->chooser_->menu_dialog_chooser() : std::nullopt;
-        return name ? std::optional(NextDialog{*name, {}}) : std::nullopt;
+        if (!name)
+            return std::nullopt;
+        NextDialog next{*name, {}};
+        if (*name == "LoginAwardPanel" && ArrivalChooser::mayOffer(map->game()))
+            next.auto_para.successor_sheets = {"greetings.plist"};
+        return next;
     });
 }
 

@@ -67,23 +67,30 @@ void RankingPanel::leaveWithScreen()
 
 void RankingPanel::addFigures()
 {
-    figure_ = &add<Armature>({.at = {-150, 210}, .z = -1}, "winlost.ExportJson", "jiaoc1");
+    figure_ = &add({.at = {-150, 210}, .z = -1, .name = "figure"});
+    fillOnceDecoded(*figure_, "puppets.plist", figure_waits_,
+                    [](Node& figure) { figure.add<Armature>({}, "winlost.ExportJson", "jiaoc1"); });
     pet_ = &add({.at = {170, -100}, .z = -1, .name = "pet"});
-    const auto pet = game().record.user_get_pet();
-    if (!pet)
-        return;
-    // The map does not hold the pets' large sheet: the pet joins its rise once the sheet is decoded, rather than hold
-    // up the dialog's first frame while it is, and at the latest when the rise is half done.
-    const auto add_pet = [this, pet = *pet] {
-        if (pet_->children().empty())
-            pet_->add(create_sprite(engine(), pet, false, 1.5));
-        pet_waits_.stop();
+    if (const auto pet = game().record.user_get_pet())
+        fillOnceDecoded(*pet_, "pets.plist", pet_waits_,
+                        [this, pet = *pet](Node& holder) { holder.add(create_sprite(engine(), pet, false, 1.5)); });
+}
+
+void RankingPanel::fillOnceDecoded(Node& holder, std::string_view sheet, ActionHandle& waits,
+                                   std::function<void(Node&)> fill)
+{
+    // The map holds neither the pets' large sheet nor the puppets': each figure joins its slide once its sheet is
+    // decoded, rather than hold up the dialog's first frame while it is, and at the latest when the slide is half done.
+    const auto fill_once = [&holder, &waits, fill = std::move(fill)] {
+        if (holder.children().empty())
+            fill(holder);
+        waits.stop();
     };
-    pet_waits_ = pet_->run(everyStep([add_pet, sheet = engine().resources().preloadSheet("pets.plist")] {
-        if (!sheet || !sheet->decoding())
-            add_pet();
+    waits = holder.run(everyStep([fill_once, texture = engine().resources().preloadSheet(sheet)] {
+        if (!texture || !texture->decoding())
+            fill_once();
     }));
-    pet_->after(slide_time / 2, add_pet);
+    holder.after(slide_time / 2, fill_once);
 }
 
 double RankingPanel::slideIn()

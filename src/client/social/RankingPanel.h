@@ -17,6 +17,8 @@ private:
     /// It stands on the main scene, and nobody closes it when its opener goes with the map.
     void leaveWithScreen();
     void addFigures();
+    /// Calls `fill` once, with `holder`, when the sheet that it draws from is ready.
+    void fillOnceDecoded(Node& holder, std::string_view sheet, ActionHandle& waits, std::function<void(Node&)> fill);
     double slideIn();
     double slideOut();
     void requestRanking(Layout& layout, RankingScope scope);
@@ -26,6 +28,7 @@ private:
     std::set<int> tabs_set_up_;
     Node* figure_ = nullptr;
     Node* pet_ = nullptr;
+    ActionHandle figure_waits_;
     ActionHandle pet_waits_;
 };
 

@@ -31,10 +31,12 @@ struct OnTheMap : TestGame, Traveller {
     /// The greetings of a return to the map, which the map must have foreseen to have their pictures ready.
     Texts returnToBeGreeted()
     {
-        const bool foreseen = ArrivalChooser::mayGreet(game());
+        const bool award = ArrivalChooser::awardsLogin(game());
+        const bool offer = ArrivalChooser::mayOffer(game());
         returnToMap();
         auto greetings = dismissDialogs();
-        EXPECT_EQ(foreseen, !greetings.empty());
+        EXPECT_EQ(award, std::ranges::count(greetings, "LoginAwardPanel") == 1);
+        EXPECT_EQ(offer, std::ranges::count(greetings, "LoginAwardPanel") < std::ssize(greetings));
         return greetings;
     }
     void setDiamonds(int count) { record.user_money_change(count - record.user_money_get()); }
@@ -91,6 +93,25 @@ TEST(Map, ArrivalOffersFollowTheChannel)
     EXPECT_EQ(other.greetings,
               (Texts{"LoginAwardPanel", "LimitGiftPanel", "NewGiftPanel", "BuyPanel", "AdvertisingPanel"}));
     EXPECT_EQ(other.returnToBeGreeted(), (Texts{"LimitGiftPanel", "NewGiftPanel"}));
+}
+
+TEST(Map, TheStagesOfTheOffersAfterTheLoginAwardAreAskedForAsItCloses)
+{
+    TestGame game({.channel = "other"});
+    Traveller traveller(game);
+    const auto stages_asked_for = [&] {
+        return std::ranges::any_of(game.game().engine.resources().heldTextures(),
+                                   [](const auto& held) { return held.file.filename() == "greetings.png"; });
+    };
+    game.waitUntil([&] { return game.shows("starBtn"); });
+    game.game().record.user_set_level(0);
+    traveller.arrive();
+    ASSERT_EQ(traveller.topDialog(), "LoginAwardPanel");
+    EXPECT_FALSE(stages_asked_for()) << "the award draws none of them";
+    game.tap("getBtn");
+    game.waitUntil([&] { return stages_asked_for() || traveller.topDialog() != "LoginAwardPanel"; }, "the stages");
+    EXPECT_EQ(traveller.topDialog(), "LoginAwardPanel");
+    game.waitUntil([&] { return traveller.topDialog() == "LimitGiftPanel"; }, "the offer");
 }
 
 TEST(Map, ARewardWithoutANodeIsCreditedAndTheArrivalGoesOn)
