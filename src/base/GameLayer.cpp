@@ -19,6 +19,13 @@ void GameLayer::preloadSheets(const std::vector<std::string>& sheets)
             preloaded_.push_back(std::move(texture));
 }
 
+void GameLayer::preloadSheetsOf(const std::vector<std::string>& pictures)
+{
+    for (const auto& picture : pictures)
+        if (auto texture = engine().resources().preloadSheetOf(picture))
+            preloaded_.push_back(std::move(texture));
+}
+
 bool GameLayer::create(LayerPara&)
 {
     onCreate();

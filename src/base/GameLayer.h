@@ -63,6 +63,8 @@ protected:
     /// Has these sheets ("cells.plist") decoded from now on, and holds them for as long as the layer lives, so that
     /// they are ready when they are first drawn.
     void preloadSheets(const std::vector<std::string>& sheets);
+    /// As `preloadSheets`, for the sheet that holds each of these pictures ("pet_001.png").
+    void preloadSheetsOf(const std::vector<std::string>& pictures);
 
     virtual void onCreate() {}
     /// `count` is the number of this layer's updates, from 1.

@@ -54,6 +54,14 @@ std::shared_ptr<Texture> Resources::preloadSheet(std::string_view name)
     return sheet;
 }
 
+std::shared_ptr<Texture> Resources::preloadSheetOf(std::string_view name)
+{
+    auto sheet = picture(name).texture;
+    if (sheet)
+        preloaded_.push_back(sheet);
+    return sheet;
+}
+
 std::shared_ptr<Texture> Resources::decodedSheet()
 {
     std::erase_if(preloaded_, [](const auto& sheet) {

@@ -36,6 +36,8 @@ public:
     /// A sheet, "cells.plist", that is decoded from now on, so that its pictures are ready by the time they are drawn.
     /// Held, it stays; a missing one is logged and comes back null.
     std::shared_ptr<Texture> preloadSheet(std::string_view name);
+    /// As `preloadSheet`, for the sheet that holds the picture, "pet_001.png".
+    std::shared_ptr<Texture> preloadSheetOf(std::string_view picture);
 
     /// One sheet that has been decoded for a screen that is yet to draw it, if any: it is worth the driver's time now.
     std::shared_ptr<Texture> decodedSheet();

@@ -84,8 +84,9 @@ void LevelMenu::prevload(const LayerPara& /*para*/)
     // An arrival that opens the dialog before a level shows the player's pet and the bear beside its ranking; they are
     // then kept from the level just left rather than decoded again.
     if (game().auto_open_level) {
-        sheets.emplace_back("pets.plist");
         sheets.emplace_back("puppets.plist");
+        if (const auto pet = game().record.user_get_pet())
+            preloadSheetsOf({pet->data->img});
     }
     // Most arrivals show no offer. The login award draws from the sheets above; an offer that follows it has its stages
     // decoded while the award closes.

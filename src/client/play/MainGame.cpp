@@ -35,24 +35,21 @@ void MainGame::prevload(const LayerPara& para)
 {
     // What the level shows from its first frame, decoded while the loading screen is up.
     const auto args = argumentsOf(para);
-    std::vector<std::string> sheets{"cells.plist",
-                                    "pets.plist",
-                                    "skill_icon.plist",
-                                    "level_hud.plist",
-                                    "level_dialogs.plist",
-                                    "effects.plist",
-                                    "banners.plist",
-                                    "ui.plist",
-                                    "digits.plist",
-                                    "digits_big.plist",
-                                    "lights.plist",
-                                    "prop_item.plist",
-                                    fmt::format("scene_{:03}.plist", chapterOf(game(), args.level_id))};
+    std::vector<std::string> sheets{
+        "cells.plist",      "skill_icon.plist",
+        "level_hud.plist",  "level_dialogs.plist",
+        "effects.plist",    "banners.plist",
+        "ui.plist",         "digits.plist",
+        "digits_big.plist", "lights.plist",
+        "prop_item.plist",  fmt::format("scene_{:03}.plist", chapterOf(game(), args.level_id))};
     // The bear of the tutorial and of the contest's rounds. Elsewhere only the dialogs at the end draw it, and it is
     // asked for once the end is in sight.
     const auto* level = game().levels.load_level_of_id(args.level_id);
     if (args.activity_mode || !level || !level->guide_list.empty())
         sheets.emplace_back("puppets.plist");
+    // Of the pets, only the one that plays.
+    if (const auto pet = game().record.user_get_pet())
+        preloadSheetsOf({pet->data->img});
     // The words between the contest's rounds.
     if (args.activity_mode)
         sheets.emplace_back("banners_contest.plist");

@@ -68,26 +68,26 @@ void RankingPanel::leaveWithScreen()
 void RankingPanel::addFigures()
 {
     figure_ = &add({.at = {-150, 210}, .z = -1, .name = "figure"});
-    fillOnceDecoded(*figure_, "puppets.plist", figure_waits_,
+    fillOnceDecoded(*figure_, engine().resources().preloadSheet("puppets.plist"), figure_waits_,
                     [](Node& figure) { figure.add<Armature>({}, "winlost.ExportJson", "jiaoc1"); });
     pet_ = &add({.at = {170, -100}, .z = -1, .name = "pet"});
     if (const auto pet = game().record.user_get_pet())
-        fillOnceDecoded(*pet_, "pets.plist", pet_waits_,
+        fillOnceDecoded(*pet_, engine().resources().preloadSheetOf(pet->data->img), pet_waits_,
                         [this, pet = *pet](Node& holder) { holder.add(create_sprite(engine(), pet, false, 1.5)); });
 }
 
-void RankingPanel::fillOnceDecoded(Node& holder, std::string_view sheet, ActionHandle& waits,
+void RankingPanel::fillOnceDecoded(Node& holder, std::shared_ptr<Texture> sheet, ActionHandle& waits,
                                    std::function<void(Node&)> fill)
 {
-    // The map holds neither the pets' large sheet nor the puppets': each figure joins its slide once its sheet is
+    // The map holds neither the pet's sheet nor the puppets': each figure joins its slide once its sheet is
     // decoded, rather than hold up the dialog's first frame while it is, and at the latest when the slide is half done.
     const auto fill_once = [&holder, &waits, fill = std::move(fill)] {
         if (holder.children().empty())
             fill(holder);
         waits.stop();
     };
-    waits = holder.run(everyStep([fill_once, texture = engine().resources().preloadSheet(sheet)] {
-        if (!texture || !texture->decoding())
+    waits = holder.run(everyStep([fill_once, sheet = std::move(sheet)] {
+        if (!sheet || !sheet->decoding())
             fill_once();
     }));
     holder.after(slide_time / 2, fill_once);

@@ -4,6 +4,8 @@
 
 namespace zizovu {
 
+class Texture;
+
 /// The best scores of a level, among friends and in the world, below the dialog before that level. Takes `LevelArgs`.
 class RankingPanel : public TagPanel {
 public:
@@ -18,7 +20,8 @@ private:
     void leaveWithScreen();
     void addFigures();
     /// Calls `fill` once, with `holder`, when the sheet that it draws from is ready.
-    void fillOnceDecoded(Node& holder, std::string_view sheet, ActionHandle& waits, std::function<void(Node&)> fill);
+    void fillOnceDecoded(Node& holder, std::shared_ptr<Texture> sheet, ActionHandle& waits,
+                         std::function<void(Node&)> fill);
     double slideIn();
     double slideOut();
     void requestRanking(Layout& layout, RankingScope scope);
