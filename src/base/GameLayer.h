@@ -24,6 +24,8 @@ public:
 
     /// Runs on a switch to this screen, while the old screen is still there, with what `create` will be given.
     virtual void prevload(const LayerPara& /*para*/) {}
+    /// A dialog added to the main scene outlives the screen that it was opened over, unless this says otherwise.
+    virtual bool leavesWithScreen() const { return false; }
     /// Builds the content; false refuses, and the layer is dropped.
     virtual bool create(LayerPara& para);
     virtual void show() { setVisible(true); }

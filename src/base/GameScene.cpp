@@ -92,6 +92,11 @@ void GameScene::jumpLayer(std::unique_ptr<GameLayer> screen, LayerPara para)
     para.prevLayerName = getCurrentLayerName();
     const bool loading = para.load_panel && showLoadPanel();
     if (auto* old = std::exchange(current_, nullptr)) {
+        // Dialogs of the main scene that go with it go in this step too, so that the sheets they hold are let go with
+        // the screen's own.
+        for (const auto& dialog : dialogs_)
+            if (dialog && dialog->parentLayer() == old && dialog->leavesWithScreen())
+                dialog->destroy();
         old->hide();
         old->destroy(true);
     }

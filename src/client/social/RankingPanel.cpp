@@ -50,19 +50,12 @@ bool RankingPanel::create(LayerPara& para)
     resetCloseFunc([this](Node&) { return slideOut(); });
     modal = false;
     dialogInit(para);
-    run(everyStep([this] { leaveWithScreen(); }));
     return true;
 }
 
 void RankingPanel::onDestroy()
 {
     game().rankings.cancelLevel(level_id_);
-}
-
-void RankingPanel::leaveWithScreen()
-{
-    if (!parentLayer() && !isClosing())
-        destroy();
 }
 
 void RankingPanel::addFigures()

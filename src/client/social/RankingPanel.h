@@ -11,13 +11,13 @@ class RankingPanel : public TagPanel {
 public:
     using TagPanel::TagPanel;
     bool create(LayerPara& para) override;
+    /// It stands on the main scene, and nobody closes it when its opener goes with the map.
+    bool leavesWithScreen() const override { return true; }
 
 private:
     void onDestroy() override;
     void onReset(Layout& layout, int index) override;
 
-    /// It stands on the main scene, and nobody closes it when its opener goes with the map.
-    void leaveWithScreen();
     void addFigures();
     /// Calls `fill` once, with `holder`, when the sheet that it draws from is ready.
     void fillOnceDecoded(Node& holder, std::shared_ptr<Texture> sheet, ActionHandle& waits,

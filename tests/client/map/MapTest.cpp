@@ -9,7 +9,9 @@ namespace zizovu {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// A player who has got to `level` and stands on a map with no dialog open.
 struct OnTheMap : TestGame, Traveller {
@@ -316,6 +318,20 @@ TEST(Map, TheLevelsDialogStandsClearOfTheRisenRankingFiguresWithItsPandaOnScreen
         EXPECT_GT(map.box(panel).origin.y, pet_top);
         EXPECT_LE(map.box(pictured(panel, "peek_panda.png")).top(), fullScreen(map.game().engine).top());
     }
+}
+
+TEST(Map, TheRankingBesideALevelsDialogLetsItsSheetsGoWithTheMap)
+{
+    OnTheMap map(6);
+    map.press("06Panel/scene", 2);
+    map.tap("levelPanel/actionBtn");
+    map.waitForScreen("MainGame");
+    map.seconds(1);
+    Texts held;
+    for (const auto& texture : map.game().engine.resources().heldTextures())
+        held.push_back(texture.file.filename().string());
+    // Its bear and the heads of its rows; the level's own tutorial would ask for the bear again.
+    EXPECT_THAT(held, Not(Contains(AnyOf("puppets.png", "head_icon.png"))));
 }
 
 TEST(Map, TheBottomButtonsWobbleWithinTheScreenOfASmallPhone)
