@@ -70,11 +70,12 @@ TEST(CurlHttp, AnythingButAWholeReplyFromTheWebFails)
 
 TEST(CurlHttp, DownloadThatTricklesFailsButOneThatKeepsPaceArrives)
 {
-    const std::string package(1'000, 'x');
-    // Two bytes a second and a thousand, against the usual floor, here held to over one second rather than twenty. A
-    // floor that let the trickle through would show in its time-out instead.
+    const std::string package(4'000, 'x');
+    // Two bytes a second and two thousand, over two seconds, against the usual floor, here held to over one second
+    // rather than twenty: the steady one stays well above it on a loaded machine. A floor that let the trickle through
+    // would show in its time-out instead.
     const RawServer trickling(RawServer::reply(package), 1, 500ms);
-    const RawServer steady(RawServer::reply(package), 20, 20ms);
+    const RawServer steady(RawServer::reply(package), 40, 20ms);
     const auto started = std::chrono::steady_clock::now();
     const auto trickled = fetch({.url = trickling.address(), .timeout = 8s, .slowest_for = 1s});
     EXPECT_EQ(trickled.status, 0);
