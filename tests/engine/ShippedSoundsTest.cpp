@@ -16,16 +16,23 @@
 namespace zizovu {
 namespace {
 
+/// The game's device on the driver that plays nothing.
+struct QuietDevice {
+    QuietDevice() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    KeptLog log;
+    const SearchPath search_path = SearchPath::shipped();
+    AudioDevice audio{log, search_path};
+};
+
 // The device logs a file that is missing or cannot be decoded, and that fails the test.
 TEST(ShippedSounds, EveryFileOfTheTableDecodes)
 {
-    KeptLog log;
-    const auto search_path = SearchPath::shipped();
-    AudioDevice audio(log, search_path);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QuietDevice device;
+    auto& audio = device.audio;
     ASSERT_TRUE(audio.open());
 
-    const auto sounds = Json::parse(search_path.read("tables/Audio_Sets.json").value());
+    const auto sounds = Json::parse(device.search_path.read("tables/Audio_Sets.json").value());
     ASSERT_FALSE(sounds.empty());
     for (const auto& sound : sounds) {
         const auto file = sound.at("file").get<std::string>();
@@ -38,10 +45,8 @@ TEST(ShippedSounds, EveryFileOfTheTableDecodes)
 
 TEST(ShippedSounds, MusicFadesOutOnAStopAndWhatFollowsStartsOnceItHas)
 {
-    KeptLog log;
-    const auto search_path = SearchPath::shipped();
-    AudioDevice audio(log, search_path);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QuietDevice device;
+    auto& audio = device.audio;
     ASSERT_TRUE(audio.open());
 
     audio.playMusic("audio/BGM_01.mp3", true);
